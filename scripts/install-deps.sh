@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need.
+# Only missing packages are installed, so a prepared machine pays nothing.
+set -eu
+
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
+libgl-dev libqt6gui6 fonts-dejavu-core"
+
+missing=""
+for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing="$missing $package"
+done
+
+if [ -n "$missing" ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
