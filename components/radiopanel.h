@@ -1,0 +1,79 @@
+#pragma once
+
+#include "anchors.h"
+#include "setuptypes.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class TTwoJumper;
+
+// The container of one explanation page of a setup screen: the controls of one
+// part of the card and the text that explains it. Hidden until a popup takes
+// it in; its jumper pictures can act as a radio group.
+class TRadioPanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+
+public:
+    using TNotifyEvent = std::function<void(QObject *sender)>;
+
+    explicit TRadioPanel(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TRadioPanel)
+
+    bool RadioEnabled() const { return FRadioEnabled; }
+    void SetRadioEnabled(bool enabled) { FRadioEnabled = enabled; }
+    QStringList Lines() const { return FLines; }
+    void SetLines(const QStringList &lines) { FLines = lines; }
+    int MemoHeight() const { return FMemoHeight; }
+    void SetMemoHeight(int height) { FMemoHeight = height; }
+    TAnchors FinalAnchors() const { return FFinalAnchors; }
+    void SetFinalAnchors(TAnchors anchors);
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor &color);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut bevel);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut bevel);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int width);
+
+    // Set once by the popup that takes the panel in.
+    bool InPopup() const { return FInPopup; }
+    void SetInPopup() { FInPopup = true; }
+
+    // The radio pass: closes `jumper` and opens every other jumper child.
+    void SelectJumper(TTwoJumper *jumper);
+
+    TNotifyEvent OnRadioChange;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    // Raised when the input focus moves into the panel from outside it.
+    TNotifyEvent OnEnter;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FocusChanged(QWidget *old, QWidget *now);
+    bool Contains(const QWidget *widget) const;
+    void DrawBevel(QPainter &painter, QRect &rect, TBevelCut cut) const;
+
+    bool FRadioEnabled = false;
+    QStringList FLines;
+    int FMemoHeight = 58;
+    bool FDesignHidden = false;
+    TAnchors FFinalAnchors = akLeft | akTop;
+    bool FInPopup = false;
+    QColor FColor;
+    TBevelCut FBevelOuter = bvNone;
+    TBevelCut FBevelInner = bvNone;
+    int FBevelWidth = 1;
+};

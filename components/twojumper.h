@@ -1,0 +1,71 @@
+#pragma once
+
+#include "setuptypes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+// Pictures one two-pin jumper position of a card: a header with two bare pins
+// (open) or with a shunt over both (closed). A click toggles it.
+class TTwoJumper : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+    Q_PROPERTY(QColor BaseColor READ BaseColor WRITE SetBaseColor)
+    Q_PROPERTY(QColor PinColor READ PinColor WRITE SetPinColor)
+    Q_PROPERTY(QColor JumperColor READ JumperColor WRITE SetJumperColor)
+    Q_PROPERTY(SetupTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(SetupTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+
+public:
+    explicit TTwoJumper(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TTwoJumper)
+
+    bool Closed() const { return FClosed; }
+    void SetClosed(bool closed);
+    QColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(const QColor &color);
+    QColor PinColor() const { return FPinColor; }
+    void SetPinColor(const QColor &color);
+    QColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(const QColor &color);
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType orientation);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+
+    std::function<void(QObject *sender)> OnClick;
+
+    // Toggles the jumper, lets a radio-panel parent run its radio pass, then
+    // raises OnClick; the mouse calls it for a press and release inside.
+    virtual void Click();
+
+    // The finished picture of the last paint, turned to the orientation.
+    const QImage &ShowBitmap() const { return FShowBitmap; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void DrawLying();
+    void Turn();
+    QColor BackgroundColor() const;
+
+    TOrientationType FOrientation = otUp;
+    bool FClosed = false;
+    QImage FShowBitmap;
+    QImage FDrawBitmap;
+    bool FAxisChanged = false;
+    bool FWasPainted = false;
+    QColor FBaseColor;
+    QColor FJumperColor;
+    QColor FPinColor;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FPressed = false;
+};

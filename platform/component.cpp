@@ -1,0 +1,99 @@
+#include "component.h"
+
+#include "exceptions.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+const char TagProperty[] = "Tag";
+const char DesigningProperty[] = "Designing";
+const char LoadingProperty[] = "Loading";
+
+bool IsIdentStart(QChar c)
+{
+    return c == u'_' || (c.unicode() < 128 && c.isLetter());
+}
+
+bool IsIdentChar(QChar c)
+{
+    return IsIdentStart(c) || (c.unicode() < 128 && c.isDigit());
+}
+} // namespace
+
+namespace Component {
+
+int Tag(const QObject *component)
+{
+    return component ? component->property(TagProperty).toInt() : 0;
+}
+
+void SetTag(QObject *component, int tag)
+{
+    component->setProperty(TagProperty, tag);
+}
+
+bool IsClass(const QObject *object, const char *className)
+{
+    return object && qstrcmp(object->metaObject()->className(), className) == 0;
+}
+
+bool IsValidIdent(const QString &name)
+{
+    if (name.isEmpty() || !IsIdentStart(name.front()))
+        return false;
+    return std::all_of(name.begin(), name.end(), IsIdentChar);
+}
+
+bool NameTaken(const QObject *owner, const QString &name, const QObject *except)
+{
+    if (!owner)
+        return false;
+    const auto descendants = owner->findChildren<QObject *>();
+    return std::any_of(descendants.begin(), descendants.end(), [&](const QObject *other) {
+        return other != except && other->objectName().compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString UniqueName(const QObject *owner, const QString &stem)
+{
+    for (int number = 1;; ++number) {
+        const QString name = stem + QString::number(number);
+        if (!NameTaken(owner, name))
+            return name;
+    }
+}
+
+void SetName(QObject *component, const QObject *owner, const QString &name)
+{
+    if (!name.isEmpty() && !IsValidIdent(name))
+        throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(name).toStdString());
+    if (!name.isEmpty() && NameTaken(owner, name, component))
+        throw EComponentError(QStringLiteral("A component named %1 already exists").arg(name).toStdString());
+    component->setObjectName(name);
+}
+
+bool Designing(const QObject *component)
+{
+    return component && component->property(DesigningProperty).toBool();
+}
+
+void SetDesigning(QObject *component, bool designing)
+{
+    component->setProperty(DesigningProperty, designing);
+}
+
+bool Loading(const QObject *component)
+{
+    return component && component->property(LoadingProperty).toBool();
+}
+
+void SetLoading(QObject *component, bool loading)
+{
+    component->setProperty(LoadingProperty, loading);
+}
+
+} // namespace Component

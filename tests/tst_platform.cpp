@@ -1,0 +1,214 @@
+#include "anchors.h"
+#include "component.h"
+#include "exceptions.h"
+#include "testmain.h"
+#include "tmainmenu.h"
+#include "tmenuitem.h"
+#include "twojumper.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace MessageBoxFlags;
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TApplication::SetMessageBoxResponder(nullptr); }
+    void uniqueNamesIgnoreCase_data();
+    void uniqueNamesIgnoreCase();
+    void setNameRefusesBadOrTakenNames();
+    void classNameIsExact();
+    void menuKeepsOrderAndInsertsAtIndex();
+    void choosingAnItemLeavesItsCheckMark_data();
+    void choosingAnItemLeavesItsCheckMark();
+    void destroyedItemLeavesItsMenu();
+    void handlerExceptionIsReportedAndLoopGoesOn();
+    void idleHandlerRunsUntilCleared();
+    void anchorsFollowParent_data();
+    void anchorsFollowParent();
+};
+
+void TestPlatform::uniqueNamesIgnoreCase_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none taken") << QStringList{} << "Settings1";
+    QTest::newRow("first taken") << QStringList{"Settings1"} << "Settings2";
+    QTest::newRow("other case taken") << QStringList{"settings1"} << "Settings2";
+    QTest::newRow("gap is reused") << QStringList{"Settings1", "SETTINGS3"} << "Settings2";
+}
+
+void TestPlatform::uniqueNamesIgnoreCase()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    QObject owner;
+    QObject holder(&owner);
+    for (const QString &name : taken)
+        (new QObject(&holder))->setObjectName(name);
+    QCOMPARE(Component::UniqueName(&owner, QStringLiteral("Settings")), expected);
+}
+
+void TestPlatform::setNameRefusesBadOrTakenNames()
+{
+    QObject owner;
+    auto *first = new QObject(&owner);
+    Component::SetName(first, &owner, QStringLiteral("IRQLevel1"));
+    auto *second = new QObject(&owner);
+    QVERIFY_THROWS_EXCEPTION(EComponentError, Component::SetName(second, &owner, QStringLiteral("irqlevel1")));
+    QVERIFY_THROWS_EXCEPTION(EComponentError, Component::SetName(second, &owner, QStringLiteral("1")));
+    QVERIFY_THROWS_EXCEPTION(EComponentError, Component::SetName(second, &owner, QStringLiteral("A-B")));
+    Component::SetName(first, &owner, QStringLiteral("IRQLevel1"));
+    QCOMPARE(first->objectName(), QStringLiteral("IRQLevel1"));
+}
+
+void TestPlatform::classNameIsExact()
+{
+    class Derived : public TTwoJumper
+    {
+    };
+    TTwoJumper jumper;
+    Derived derived;
+    QVERIFY(Component::IsClass(&jumper, "TTwoJumper"));
+    // Without Q_OBJECT a subclass still reports its base's name: the check is on
+    // the meta-object, which every component class declares.
+    QVERIFY(!Component::IsClass(&jumper, "TRadioPanel"));
+    QVERIFY(!Component::IsClass(nullptr, "TTwoJumper"));
+}
+
+void TestPlatform::menuKeepsOrderAndInsertsAtIndex()
+{
+    QWidget owner;
+    QMenuBar bar;
+    TMainMenu menu(&owner);
+    menu.AttachTo(&bar);
+    auto add = [&](int index, const QString &caption) {
+        auto *item = new TMenuItem(&owner);
+        item->SetCaption(caption);
+        menu.Items()->Insert(index, item);
+        return item;
+    };
+    add(0, "&File");
+    add(1, "&Help");
+    add(1, "&Settings");
+    add(2, "&Options");
+    QStringList captions;
+    for (QAction *action : bar.actions())
+        captions << action->text();
+    QCOMPARE(captions, (QStringList{"&File", "&Settings", "&Options", "&Help"}));
+    QCOMPARE(menu.Items()->Count(), 4);
+    QCOMPARE(menu.Items()->Items(3)->Caption(), QStringLiteral("&Help"));
+    QCOMPARE(menu.Owner(), &owner);
+}
+
+void TestPlatform::choosingAnItemLeavesItsCheckMark_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("unchecked") << false;
+    QTest::newRow("checked") << true;
+}
+
+void TestPlatform::choosingAnItemLeavesItsCheckMark()
+{
+    QFETCH(bool, checked);
+    QObject owner;
+    TMenuItem group(&owner);
+    auto *item = new TMenuItem(&owner);
+    group.Add(item);
+    item->SetChecked(checked);
+    int clicks = 0;
+    item->OnClick = [&](QObject *sender) {
+        QCOMPARE(sender, item);
+        ++clicks;
+    };
+    item->Action()->trigger();
+    QCOMPARE(clicks, 1);
+    QCOMPARE(item->Checked(), checked);
+    QCOMPARE(item->Action()->isChecked(), checked);
+    item->SetChecked(!checked);
+    QCOMPARE(item->Action()->isChecked(), !checked);
+}
+
+void TestPlatform::destroyedItemLeavesItsMenu()
+{
+    QObject owner;
+    TMenuItem group(&owner);
+    auto *item = new TMenuItem(&owner);
+    group.Add(item);
+    QCOMPARE(group.Menu()->actions().size(), 1);
+    delete item;
+    QCOMPARE(group.Count(), 0);
+    QCOMPARE(group.Menu()->actions().size(), 0);
+}
+
+void TestPlatform::handlerExceptionIsReportedAndLoopGoesOn()
+{
+    QList<TMessageBoxRequest> boxes;
+    TApplication::SetMessageBoxResponder([&](const TMessageBoxRequest &request) {
+        boxes.append(request);
+        return IDOK;
+    });
+    QWidget parent;
+    TTwoJumper jumper(&parent);
+    jumper.OnClick = [](QObject *) { throw std::runtime_error("Jumper handler failed"); };
+    QTest::mouseClick(&jumper, Qt::LeftButton);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("Jumper handler failed"));
+    QCOMPARE(boxes[0].Flags & MB_ICONMASK, MB_ICONWARNING);
+    QVERIFY(boxes[0].Flags & MB_TOPMOST);
+
+    // The program goes on: the next click is handled normally.
+    jumper.OnClick = nullptr;
+    QTest::mouseClick(&jumper, Qt::LeftButton);
+    QCOMPARE(jumper.Closed(), false);
+    QCOMPARE(boxes.size(), 1);
+}
+
+void TestPlatform::idleHandlerRunsUntilCleared()
+{
+    auto *application = TApplication::Instance();
+    QVERIFY(application);
+    int calls = 0;
+    application->SetOnIdle([&](QObject *sender, bool &) {
+        QCOMPARE(sender, application);
+        if (++calls == 3)
+            application->SetOnIdle(nullptr);
+    });
+    QTRY_COMPARE(calls, 3);
+    QTest::qWait(30);
+    QCOMPARE(calls, 3);
+}
+
+void TestPlatform::anchorsFollowParent_data()
+{
+    QTest::addColumn<int>("anchors");
+    QTest::addColumn<QRect>("expected");
+    // Child at 10,20 sized 30x40 in a 100x100 parent that grows to 200x150.
+    QTest::newRow("left top") << int(akLeft | akTop) << QRect(10, 20, 30, 40);
+    QTest::newRow("all sides stretch") << int(akLeft | akTop | akRight | akBottom) << QRect(10, 20, 130, 90);
+    QTest::newRow("right bottom keep distance") << int(akRight | akBottom) << QRect(110, 70, 30, 40);
+    // Centre 25 of 100 stays at a quarter: 50 of 200.
+    QTest::newRow("bottom only") << int(akBottom) << QRect(35, 70, 30, 40);
+}
+
+void TestPlatform::anchorsFollowParent()
+{
+    QFETCH(int, anchors);
+    QFETCH(QRect, expected);
+    QWidget parent;
+    parent.resize(100, 100);
+    QWidget child(&parent);
+    child.setGeometry(10, 20, 30, 40);
+    Anchors::Set(&child, TAnchors(anchors));
+    parent.resize(200, 150);
+    Anchors::Realign(&parent);
+    QCOMPARE(child.geometry(), expected);
+    QCOMPARE(int(Anchors::Get(&child)), anchors);
+}
+
+SETUP_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
