@@ -26,7 +26,9 @@ void TMainForm::CreateLayout()
 {
     Component::SetLoading(this, true);
     SetWindowProperties();
+    CreateBoard();
     CreateMainMenu();
+    ResolveBoardReferences();
     Component::SetLoading(this, false);
 }
 

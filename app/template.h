@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class TBoardHighlight;
+class TBoardImage;
 class TMainMenu;
 class TMenuItem;
 
@@ -16,6 +18,13 @@ public:
     Q_DISABLE_COPY_MOVE(TMainForm)
 
     // Published components of the layout.
+    TBoardImage *BoardImage1 = nullptr;
+    TBoardHighlight *IRQBoardHighlight = nullptr;
+    TBoardHighlight *IOBoardHighlight = nullptr;
+    TBoardHighlight *InputBoardHighlight = nullptr;
+    TBoardHighlight *Filter1BoardHighlight = nullptr;
+    TBoardHighlight *Filter2BoardHighlight = nullptr;
+    TBoardHighlight *BaseBoardHighlight = nullptr;
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
     TMenuItem *Exit2 = nullptr;
@@ -32,6 +41,8 @@ protected:
 private:
     void CreateLayout();
     void SetWindowProperties();
+    void CreateBoard();
+    void ResolveBoardReferences();
     void CreateMainMenu();
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 };

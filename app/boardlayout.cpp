@@ -1,0 +1,65 @@
+// The board side of the card's screen: the photograph and its six markers.
+#include "template.h"
+
+#include "boardhighlight.h"
+#include "boardimage.h"
+#include "radiopanel.h"
+
+namespace {
+
+struct HighlightRow
+{
+    TBoardHighlight *TMainForm::*Field;
+    const char *Name;
+    QRect Bounds;
+    THighlightType Type;
+    const char *RadioPanel;
+    const char *Title;
+};
+
+// In child order, which is also the order of their menu items.
+const HighlightRow Highlights[] = {
+    {&TMainForm::IRQBoardHighlight, "IRQBoardHighlight", {32, 320, 129, 33}, htSettings, "IRQPanel", "&IRQ Level"},
+    {&TMainForm::IOBoardHighlight, "IOBoardHighlight", {376, 48, 57, 273}, htOptions, "IOPanel", "&I/O"},
+    {&TMainForm::InputBoardHighlight, "InputBoardHighlight", {0, 48, 57, 193}, htOptions, "InputPanel", "I&nput"},
+    {&TMainForm::Filter1BoardHighlight, "Filter1BoardHighlight", {168, 40, 33, 201}, htSettings, "Filter1Panel",
+     "Manual &Filter Selection Chs 0-15"},
+    {&TMainForm::Filter2BoardHighlight, "Filter2BoardHighlight", {232, 40, 33, 201}, htSettings, "Filter2Panel",
+     "Manual &Filter Selection Chs 16-31"},
+    {&TMainForm::BaseBoardHighlight, "BaseBoardHighlight", {64, 248, 97, 33}, htSettings, "BasePanel", "&Base Address"},
+};
+
+const char CardPhotograph[] = ":/card.jpg";
+
+} // namespace
+
+void TMainForm::CreateBoard()
+{
+    BoardImage1 = new TBoardImage(centralWidget());
+    BoardImage1->setObjectName(QStringLiteral("BoardImage1"));
+    BoardImage1->setGeometry(195, 53, 433, 400);
+    BoardImage1->SetAutoSize(false);
+    TPicture photograph;
+    photograph.LoadFromFile(QString::fromLatin1(CardPhotograph));
+    BoardImage1->SetPicture(photograph);
+    BoardImage1->SetStretch(true);
+
+    for (const HighlightRow &row : Highlights) {
+        auto *highlight = new TBoardHighlight(BoardImage1);
+        highlight->setObjectName(QString::fromLatin1(row.Name));
+        highlight->setGeometry(row.Bounds);
+        highlight->SetHighlightType(row.Type);
+        highlight->SetTitle(QString::fromLatin1(row.Title));
+        this->*row.Field = highlight;
+    }
+}
+
+void TMainForm::ResolveBoardReferences()
+{
+    BoardImage1->SetFirst(BaseBoardHighlight);
+    BoardImage1->SetMenu(MainMenu1);
+    for (const HighlightRow &row : Highlights) {
+        auto *panel = findChild<TRadioPanel *>(QString::fromLatin1(row.RadioPanel));
+        (this->*row.Field)->SetRadioPanel(panel);
+    }
+}

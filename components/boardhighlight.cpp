@@ -1,0 +1,372 @@
+#include "boardhighlight.h"
+
+#include "boardimage.h"
+#include "component.h"
+#include "popupform.h"
+#include "radiopanel.h"
+#include "tapplication.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace MessageBoxFlags;
+
+namespace {
+
+struct Appearance
+{
+    QColor Color;
+    float Dim;
+    float Medium;
+    float Bright;
+};
+
+Appearance AppearanceOf(THighlightType type)
+{
+    switch (type) {
+    case htOptions: return {QColor(0, 0, 255), 0.25f, 0.5f, 1.0f};
+    case htCalibration: return {QColor(255, 0, 0), 0.5f, 0.75f, 1.0f};
+    case htSettings: break;
+    }
+    return {QColor(255, 255, 0), 0.5f, 0.75f, 1.0f};
+}
+
+bool IsAsciiLetter(QChar c)
+{
+    return c.unicode() < 128 && c.isLetter();
+}
+
+bool IsAsciiIdentChar(QChar c)
+{
+    return c == u'_' || IsAsciiLetter(c) || (c.unicode() < 128 && c.isDigit());
+}
+
+quint8 Blend(float base, float color, float t)
+{
+    const float value = std::nearbyintf(base * (1.0f - t) + color * t);
+    return quint8(std::clamp(value, 0.0f, 255.0f));
+}
+
+} // namespace
+
+TBoardHighlight::TBoardHighlight(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(65, 65);
+    setMouseTracking(false);
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() = default;
+
+QString TBoardHighlight::StripAmpersands(const QString &text)
+{
+    QString stripped = text;
+    return stripped.remove(QLatin1Char('&'));
+}
+
+QString TBoardHighlight::MakeNameStem(const QString &title)
+{
+    if (title.isEmpty() || Component::IsValidIdent(title))
+        return title;
+    QString stem = title;
+    while (!stem.isEmpty() && !(stem.front() == u'_' || IsAsciiLetter(stem.front())))
+        stem.remove(0, 1);
+    for (int i = 1; i < stem.size();) {
+        if (IsAsciiIdentChar(stem.at(i)))
+            ++i;
+        else
+            stem.remove(i, 1);
+    }
+    return stem;
+}
+
+void TBoardHighlight::SetTitle(const QString &title)
+{
+    if (title == FTitle)
+        return;
+    FTitle = title;
+    FCaptionText = StripAmpersands(title);
+    FNameStem = MakeNameStem(title);
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType type)
+{
+    if (type == FHighlightType)
+        return;
+    FHighlightType = type;
+    const Appearance appearance = AppearanceOf(type);
+    FMarkerColor = appearance.Color;
+    FDimStrength = appearance.Dim;
+    FMediumStrength = appearance.Medium;
+    FBrightStrength = appearance.Bright;
+    update();
+}
+
+bool TBoardHighlight::ParentIsBoardImage() const
+{
+    return Component::IsClass(parent(), "TBoardImage");
+}
+
+bool TBoardHighlight::IsLinkedTo(const TBoardHighlight *other) const
+{
+    return other->FTitle == FTitle && other->FHighlightType == FHighlightType;
+}
+
+QList<TBoardHighlight *> TBoardHighlight::LinkedHighlights() const
+{
+    QList<TBoardHighlight *> linked;
+    if (!ParentIsBoardImage())
+        return linked;
+    const QObjectList children = parent()->children();
+    for (QObject *child : children) {
+        if (Component::IsClass(child, "TBoardHighlight") && IsLinkedTo(static_cast<TBoardHighlight *>(child)))
+            linked.append(static_cast<TBoardHighlight *>(child));
+    }
+    return linked;
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
+{
+    if (panel == FRadioPanel)
+        return;
+    if (!panel) {
+        FRadioPanel = nullptr;
+        return;
+    }
+    if (QWidget *owner = parentWidget()) {
+        for (QObject *child : owner->children()) {
+            if (!Component::IsClass(child, "TBoardHighlight") || child == this)
+                continue;
+            auto *other = static_cast<TBoardHighlight *>(child);
+            if (other->RadioPanel() != panel || IsLinkedTo(other))
+                continue;
+            if (Component::Designing(owner))
+                TApplication::MessageBox(QStringLiteral("%1 has already been assigned to %2.")
+                                             .arg(panel->objectName(), other->objectName()),
+                                         QString(), MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    FRadioPanel = panel;
+    if (!Component::Designing(this) || Component::Loading(this))
+        return;
+    for (TBoardHighlight *other : LinkedHighlights()) {
+        if (other == this || other->RadioPanel() == panel)
+            continue;
+        const QString question = QStringLiteral("%1's RadioPanel property changed. Synchronize linked component %2?")
+                                     .arg(objectName(), other->objectName());
+        if (TApplication::MessageBox(question, QString(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            other->LinkRadioPanel(panel);
+    }
+}
+
+void TBoardHighlight::MouseEnter(int fromLinked)
+{
+    if (FLit)
+        return;
+    FLit = true;
+    update();
+    if (FCreatePopup)
+        ShowPopup();
+    if (fromLinked == 0) {
+        for (TBoardHighlight *linked : LinkedHighlights())
+            linked->MouseEnter(1);
+    }
+}
+
+void TBoardHighlight::MouseLeave(int fromLinked)
+{
+    if (!FLit)
+        return;
+    if (FPopup && !FPinned) {
+        if (FPopup->frameGeometry().contains(QCursor::pos())) {
+            FPopup->SetCloseOnLeave(true);
+            Pin();
+        } else {
+            FPopup->close();
+        }
+    }
+    if (fromLinked == 0) {
+        for (TBoardHighlight *linked : LinkedHighlights())
+            linked->MouseLeave(1);
+    }
+}
+
+void TBoardHighlight::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    Pin();
+}
+
+void TBoardHighlight::Pin()
+{
+    if (FPopup) {
+        FPinned = true;
+        CheckMenuItem(true);
+    }
+    for (TBoardHighlight *linked : LinkedHighlights())
+        linked->PinAndFocus();
+    if (!ParentIsBoardImage())
+        PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (!FPopup)
+        return;
+    FPinned = true;
+    CheckMenuItem(true);
+    FPopup->raise();
+    FPopup->activateWindow();
+}
+
+void TBoardHighlight::SetPopupActive(bool active, bool propagate)
+{
+    FPopupActive = active;
+    raise();
+    update();
+    if (!propagate || !ParentIsBoardImage())
+        return;
+    // Bringing a highlight to the front moves it to the end of the list, so
+    // the walk stays on the same index and shortens instead.
+    int count = int(parent()->children().size());
+    for (int index = 0; index < count;) {
+        QObject *child = parent()->children().value(index);
+        auto *linked = Component::IsClass(child, "TBoardHighlight") ? static_cast<TBoardHighlight *>(child) : nullptr;
+        if (linked && linked != this && IsLinkedTo(linked)) {
+            linked->SetPopupActive(active, false);
+            --count;
+        } else {
+            ++index;
+        }
+    }
+}
+
+void TBoardHighlight::Unlight()
+{
+    FLit = false;
+    update();
+}
+
+QImage TBoardHighlight::CaptureUnder() const
+{
+    if (ParentIsBoardImage())
+        return static_cast<const TBoardImage *>(parent())->Snapshot(geometry());
+    QImage image(size(), QImage::Format_RGB32);
+    const QWidget *behind = parentWidget() ? parentWidget() : this;
+    image.fill(behind->palette().color(behind->backgroundRole()));
+    return image;
+}
+
+void TBoardHighlight::BuildStateBitmaps()
+{
+    const QImage under = CaptureUnder();
+    const int xMax = width() - 1;
+    const int yMax = height() - 1;
+    FDimBitmap = under.copy();
+    PaintMarkerRing(FDimBitmap, xMax, yMax, FDimStrength, FMarkerColor, false);
+    FBrightBitmap = under.copy();
+    PaintMarkerRing(FBrightBitmap, xMax, yMax, FBrightStrength, FMarkerColor, true);
+    FMediumBitmap = under.copy();
+    PaintMarkerRing(FMediumBitmap, xMax, yMax, FMediumStrength, FMarkerColor, false);
+}
+
+void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float strength, const QColor &color,
+                                      bool bright)
+{
+    // A marker thinner than two pixels has no inside to ring: it shows the
+    // picture under it unchanged.
+    if (xMax < 1 || yMax < 1 || image.isNull())
+        return;
+    Q_ASSERT(image.format() == QImage::Format_RGB32);
+    const float sx = 2.0f / float(xMax);
+    const float sy = 2.0f / float(yMax);
+    const float red = float(color.red());
+    const float green = float(color.green());
+    const float blue = float(color.blue());
+    for (int y = 0; y <= yMax && y < image.height(); ++y) {
+        uchar *row = image.scanLine(y);
+        const float fy = float(y) * sy - 1.0f;
+        for (int x = 0; x <= xMax && x < image.width(); ++x) {
+            const float fx = float(x) * sx - 1.0f;
+            const float d = fx * fx + fy * fy;
+            if (d >= 1.0f)
+                continue;
+            uchar *pixel = row + 4 * x;
+            float baseBlue = pixel[0];
+            float baseGreen = pixel[1];
+            float baseRed = pixel[2];
+            float t = 0.16f;
+            if (d >= 0.5929f) {
+                const float r = std::sqrt(d);
+                t = 1.0f - 8.0f * std::fabs(r - 0.875f);
+                if (bright) {
+                    t = 2.0f * t;
+                    if (t > 1.0f) {
+                        baseBlue = baseGreen = baseRed = 255.0f;
+                        pixel[3] = 0;
+                        t = 2.0f - t;
+                    }
+                }
+            }
+            t = t * strength;
+            pixel[0] = Blend(baseBlue, blue, t);
+            pixel[1] = Blend(baseGreen, green, t);
+            pixel[2] = Blend(baseRed, red, t);
+        }
+    }
+}
+
+const QImage &TBoardHighlight::StateBitmap() const
+{
+    if (FLit && FPopupActive)
+        return FBrightBitmap;
+    if (FLit != FPopupActive)
+        return FMediumBitmap;
+    return FDimBitmap;
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent *)
+{
+    if (Component::Designing(this)) {
+        BuildStateBitmaps();
+    } else if (!FBitmapsReady) {
+        BuildStateBitmaps();
+        if (ParentIsBoardImage()) {
+            FLinkedMenu = static_cast<TBoardImage *>(parent())->Menu();
+            RegisterMenuItem();
+        } else {
+            FLinkedMenu = nullptr;
+        }
+        FBitmapsReady = true;
+    }
+    QPainter(this).drawImage(0, 0, StateBitmap());
+}
+
+void TBoardHighlight::enterEvent(QEnterEvent *)
+{
+    MouseEnter(0);
+}
+
+void TBoardHighlight::leaveEvent(QEvent *)
+{
+    MouseLeave(0);
+}
+
+void TBoardHighlight::mousePressEvent(QMouseEvent *event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+}
+
+void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (click)
+        Click();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "radiopanel.h"
+#include "setuptypes.h"
+#include "tform.h"
+#include "tmainmenu.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class TMenuItem;
+class TPopupForm;
+
+// A coloured elliptical ring over one part of the card photograph. Hovering it
+// lights it and shows its popup; clicking it pins the popup; it also has an
+// entry in the main menu. Highlights with equal Title and type are linked and
+// act as one marker.
+class TBoardHighlight : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+
+public:
+    explicit TBoardHighlight(QWidget *parent = nullptr);
+    ~TBoardHighlight() override;
+    Q_DISABLE_COPY_MOVE(TBoardHighlight)
+
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool create) { FCreatePopup = create; }
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType type);
+    TRadioPanel *RadioPanel() const { return FRadioPanel; }
+    void SetRadioPanel(TRadioPanel *panel);
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString &title);
+
+    QString CaptionText() const { return FCaptionText; }
+    QString NameStem() const { return FNameStem; }
+    bool Lit() const { return FLit; }
+    bool Pinned() const { return FPinned; }
+    bool PopupActive() const { return FPopupActive; }
+    bool BitmapsReady() const { return FBitmapsReady; }
+    TPopupForm *Popup() const { return FPopup; }
+    TMainMenu *LinkedMenu() const { return FLinkedMenu; }
+    QColor MarkerColor() const { return FMarkerColor; }
+    float DimStrength() const { return FDimStrength; }
+    float MediumStrength() const { return FMediumStrength; }
+    float BrightStrength() const { return FBrightStrength; }
+    const QImage &DimBitmap() const { return FDimBitmap; }
+    const QImage &MediumBitmap() const { return FMediumBitmap; }
+    const QImage &BrightBitmap() const { return FBrightBitmap; }
+
+    static QString StripAmpersands(const QString &text);
+    static QString MakeNameStem(const QString &title);
+    static void PaintMarkerRing(QImage &image, int xMax, int yMax, float strength, const QColor &color, bool bright);
+
+    // Mouse reactions; `fromLinked` is 1 when a linked highlight passes them on.
+    void MouseEnter(int fromLinked);
+    void MouseLeave(int fromLinked);
+    virtual void Click();
+    void Pin();
+    void SetPopupActive(bool active, bool propagate);
+    void Unlight();
+    void LinkRadioPanel(TRadioPanel *panel) { FRadioPanel = panel; }
+    void BuildStateBitmaps();
+
+    // The popup window.
+    void ShowPopup();
+    void PopupClose(QObject *sender, TCloseAction &action);
+    void DoneClick(QObject *sender);
+
+    // The main-menu entry.
+    void RegisterMenuItem();
+    void CheckMenuItem(bool checked);
+    void MenuItemClick(QObject *sender);
+    void PreviousClick(QObject *sender);
+    void NextClick(QObject *sender);
+
+    std::function<void(QObject *sender)> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool ParentIsBoardImage() const;
+    QList<TBoardHighlight *> LinkedHighlights() const;
+    bool IsLinkedTo(const TBoardHighlight *other) const;
+    void PinAndFocus();
+    QImage CaptureUnder() const;
+    const QImage &StateBitmap() const;
+    void BuildPopup();
+    void PlacePopup(int panelLeft, int panelTop);
+    void KeepPopupOnScreen();
+    void CreatePopupChildren(int memoHeight);
+    QString GroupCaption() const;
+    TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
+    TMenuItem *CreateHighlightItem(QObject *owner);
+    void StepTo(int offset);
+
+    QImage FDimBitmap;
+    QImage FBrightBitmap;
+    QImage FMediumBitmap;
+    float FDimStrength = 0;
+    float FBrightStrength = 0;
+    float FMediumStrength = 0;
+    QColor FMarkerColor;
+    THighlightType FHighlightType = htOptions;
+    bool FLit = false;
+    TPopupForm *FPopup = nullptr;
+    QString FTitle;
+    QString FCaptionText;
+    QString FNameStem;
+    QPointer<TMainMenu> FLinkedMenu;
+    bool FBitmapsReady = false;
+    bool FCreatePopup = true;
+    bool FPinned = false;
+    QPointer<TRadioPanel> FRadioPanel;
+    bool FPopupActive = false;
+    bool FPressed = false;
+};

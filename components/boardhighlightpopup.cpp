@@ -1,0 +1,178 @@
+// The popup window of a highlight: built at the first showing, then only
+// shown and hidden.
+#include "boardhighlight.h"
+
+#include "boardimage.h"
+#include "component.h"
+#include "popupform.h"
+#include "radiopanel.h"
+#include "tbutton.h"
+#include "tmemo.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+const int DefaultMemoHeight = 58;
+const int ButtonWidth = 58;
+const int ButtonHeight = 25;
+const int StatusHeight = 19;
+} // namespace
+
+void TBoardHighlight::ShowPopup()
+{
+    if (FPopup) {
+        if (FPopup->isHidden())
+            FPinned = false;
+        FPopup->show();
+        FPopup->raise();
+        return;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
+            return;
+    }
+    BuildPopup();
+}
+
+void TBoardHighlight::BuildPopup()
+{
+    FPopup = new TPopupForm(this);
+    FPopup->setObjectName(QStringLiteral("PopupForm"));
+    FPinned = false;
+
+    int memoHeight = DefaultMemoHeight;
+    int panelLeft = 0;
+    int panelTop = 0;
+    if (TRadioPanel *panel = FRadioPanel) {
+        memoHeight = panel->MemoHeight();
+        FPopup->OnActivate = panel->OnActivate;
+        FPopup->OnDeactivate = panel->OnDeactivate;
+        panelLeft = panel->x();
+        panelTop = panel->y();
+        panel->move(0, 0);
+        panel->setParent(FPopup);
+        panel->setVisible(true);
+        FPopup->SetClientSize(panel->width(), panel->height() + memoHeight + 51);
+        Anchors::Set(panel, panel->FinalAnchors());
+        panel->SetInPopup();
+    } else {
+        FPopup->SetOuterSize(194, DefaultMemoHeight + 64 + StatusHeight);
+    }
+
+    FPopup->setWindowTitle(FCaptionText);
+    FPopup->SetOuterSize(std::max(194, FPopup->Width()), std::max(122, FPopup->Height()));
+    FPopup->setMinimumSize(FPopup->size());
+    Component::SetTag(FPopup, int(FHighlightType));
+    FPopup->SetStayOnTop(true);
+    PlacePopup(panelLeft, panelTop);
+    FPopup->OnClose = [this](QObject *sender, TCloseAction &action) { PopupClose(sender, action); };
+    CreatePopupChildren(memoHeight);
+    KeepPopupOnScreen();
+
+    FPopup->show();
+    FPopup->raise();
+    FPopup->activateWindow();
+    if (FRadioPanel)
+        FRadioPanel->setFocus(Qt::OtherFocusReason);
+    else if (auto *done = FPopup->findChild<TButton *>(QStringLiteral("DoneButton")))
+        done->setFocus(Qt::OtherFocusReason);
+}
+
+void TBoardHighlight::PlacePopup(int panelLeft, int panelTop)
+{
+    QWidget *owner = parentWidget();
+    if (!owner)
+        return;
+    int shiftX = 0;
+    int shiftY = 0;
+    if (ParentIsBoardImage()) {
+        const auto *board = static_cast<const TBoardImage *>(owner);
+        shiftX = board->LayoutLeft() - panelLeft;
+        shiftY = board->LayoutTop() - panelTop;
+    }
+    if (!FRadioPanel) {
+        shiftX = 0;
+        shiftY = -(owner->height() + 38);
+    }
+    // The board's own left and top serve directly as screen coordinates.
+    FPopup->move(owner->x() - shiftX, owner->y() - shiftY);
+}
+
+void TBoardHighlight::KeepPopupOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect display = screen->geometry();
+    int left = FPopup->Left();
+    int top = FPopup->Top();
+    if (left < 0)
+        left = 0;
+    else if (left + FPopup->Width() > display.width())
+        left = display.width() - FPopup->Width();
+    if (top < 0)
+        top = 0;
+    else if (top + FPopup->Height() > display.height())
+        top = display.height() - FPopup->Height();
+    FPopup->move(left, top);
+}
+
+void TBoardHighlight::CreatePopupChildren(int memoHeight)
+{
+    const int clientWidth = FPopup->width();
+    const int clientHeight = FPopup->height();
+    const int buttonTop = clientHeight - 44;
+
+    auto *status = new QStatusBar(FPopup);
+    status->setObjectName(QStringLiteral("PopupStatus"));
+    status->setSizeGripEnabled(false);
+    status->setGeometry(0, clientHeight - StatusHeight, clientWidth, StatusHeight);
+    Anchors::Set(status, akLeft | akRight | akBottom);
+    FPopup->PopupStatus = status;
+
+    auto addButton = [&](const QString &name, const QString &caption, int left, TAnchors anchors,
+                         std::function<void(QObject *)> handler) {
+        auto *button = new TButton(FPopup);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setGeometry(left, buttonTop, ButtonWidth, ButtonHeight);
+        Anchors::Set(button, anchors);
+        button->OnClick = std::move(handler);
+        return button;
+    };
+    addButton(QStringLiteral("PreviousButton"), QStringLiteral("Previous"), 6, akLeft | akBottom,
+              [this](QObject *sender) { PreviousClick(sender); });
+    addButton(QStringLiteral("NextButton"), QStringLiteral("Next"), (clientWidth - ButtonWidth) / 2, akBottom,
+              [this](QObject *sender) { NextClick(sender); });
+    addButton(QStringLiteral("DoneButton"), QStringLiteral("Done"), clientWidth - 64, akRight | akBottom,
+              [this](QObject *sender) { DoneClick(sender); });
+
+    auto *memo = new TMemo(FPopup);
+    memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
+    Anchors::Set(memo, akLeft | akTop | akRight | akBottom);
+    memo->setReadOnly(true);
+    memo->clear();
+    if (FRadioPanel)
+        memo->SetLines(FRadioPanel->Lines());
+}
+
+void TBoardHighlight::PopupClose(QObject *, TCloseAction &)
+{
+    CheckMenuItem(false);
+    if (FPopup)
+        FPopup->SetCloseOnLeave(false);
+    Unlight();
+    for (TBoardHighlight *linked : LinkedHighlights())
+        linked->Unlight();
+}
+
+void TBoardHighlight::DoneClick(QObject *)
+{
+    if (FPopup)
+        FPopup->close();
+}

@@ -1,0 +1,210 @@
+#include "boardimage.h"
+
+#include "boardhighlight.h"
+#include "component.h"
+#include "showfirsthighlightevent.h"
+
+#include <QMainWindow>
+#include <QPainter>
+
+#include <cmath>
+
+TBoardImage::TBoardImage(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(105, 105);
+    FPicture.OnChange = [this] { HandlePictureChange(); };
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void TBoardImage::SetScale(bool scale)
+{
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    HandlePictureChange();
+}
+
+void TBoardImage::SetCenter(bool center)
+{
+    if (center == FCenter)
+        return;
+    FCenter = center;
+    HandlePictureChange();
+}
+
+void TBoardImage::SetStretch(bool stretch)
+{
+    if (stretch == FStretch)
+        return;
+    FStretch = stretch;
+    HandlePictureChange();
+}
+
+void TBoardImage::SetTransparent(bool transparent)
+{
+    if (transparent == FTransparent)
+        return;
+    FTransparent = transparent;
+    HandlePictureChange();
+}
+
+void TBoardImage::SetAutoSize(bool autoSize)
+{
+    FAutoSize = autoSize;
+    int newWidth = width();
+    int newHeight = height();
+    if (FAutoSize && CanAutoSize(newWidth, newHeight))
+        resize(newWidth, newHeight);
+}
+
+void TBoardImage::HandlePictureChange()
+{
+    const int pictureWidth = FPicture.Width();
+    const int pictureHeight = FPicture.Height();
+    if (pictureWidth > 0 && pictureHeight > 0) {
+        const double ratio = double(pictureHeight) / double(pictureWidth);
+        FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
+        if (FAutoSize)
+            setGeometry(x(), y(), pictureWidth, pictureHeight);
+    }
+    if (FPicture.HasGraphic()) {
+        if (!FPicture.IsMetafile() && !FPicture.IsIcon())
+            FPicture.SetTransparent(FTransparent);
+        const bool covers = FStretch || (pictureWidth >= width() && pictureHeight >= height());
+        setAttribute(Qt::WA_OpaquePaintEvent, !FPicture.Transparent() && covers);
+        if (RealizePicturePalette() && FPainting)
+            repaint();
+    } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    if (!FPainting)
+        update();
+}
+
+bool TBoardImage::RealizePicturePalette()
+{
+    if (!isVisible() || Component::Loading(this) || !FPicture.HasGraphic() || !FPicture.PaletteModified())
+        return false;
+    // No graphic here ever carries a palette to realise.
+    FPicture.SetPaletteModified(false);
+    return false;
+}
+
+QRect TBoardImage::DrawingRect() const
+{
+    if (FStretch)
+        return rect();
+    const int pictureWidth = FPicture.Width();
+    const int pictureHeight = FPicture.Height();
+    if (FCenter)
+        return QRect((width() - pictureWidth) / 2, (height() - pictureHeight) / 2, pictureWidth, pictureHeight);
+    return QRect(0, 0, pictureWidth, pictureHeight);
+}
+
+bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
+{
+    if (Component::Designing(this) && (FPicture.Width() <= 0 || FPicture.Height() <= 0))
+        return true;
+    newWidth = FPicture.Width();
+    newHeight = FPicture.Height();
+    return true;
+}
+
+unsigned TBoardImage::GetPalette() const
+{
+    return FPicture.HasGraphic() ? FPicture.Palette() : 0;
+}
+
+QSize TBoardImage::ParentOuterSize() const
+{
+    QWidget *parent = parentWidget();
+    // The client area of a main window stands for the window itself.
+    if (auto *window = qobject_cast<QMainWindow *>(parent ? parent->parentWidget() : nullptr);
+        window && window->centralWidget() == parent)
+        parent = window;
+    if (!parent)
+        return size();
+    return parent->isWindow() ? parent->frameGeometry().size() : parent->size();
+}
+
+void TBoardImage::CenterOnParent()
+{
+    const QSize outer = ParentOuterSize();
+    const QPoint centred((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+    if (centred != pos())
+        move(centred);
+}
+
+void TBoardImage::DrawPicture(QPainter &painter)
+{
+    const bool wasPainting = FPainting;
+    FPainting = true;
+    try {
+        FPicture.StretchDraw(painter, DrawingRect());
+    } catch (...) {
+        FPainting = wasPainting;
+        throw;
+    }
+    FPainting = wasPainting;
+}
+
+void TBoardImage::paintEvent(QPaintEvent *)
+{
+    if (!FLayoutTaken) {
+        FLayoutLeft = x();
+        FLayoutTop = y();
+        FLayoutTaken = true;
+    }
+    const bool designing = Component::Designing(this);
+    if (FCenterOnForm && !designing)
+        CenterOnParent();
+    QPainter painter(this);
+    if (designing) {
+        if (FScale)
+            resize(width(), int(std::nearbyint(width() * FAspectRatio)));
+        painter.setPen(Qt::DashLine);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    DrawPicture(painter);
+}
+
+QImage TBoardImage::Snapshot(const QRect &area) const
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    // Where the picture does not reach, the window behind shows through.
+    const QWidget *behind = parentWidget() ? parentWidget() : this;
+    image.fill(behind->palette().color(behind->backgroundRole()));
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    FPicture.StretchDraw(painter, DrawingRect());
+    return image;
+}
+
+bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A resized window repaints the image, which centres it again.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TBoardImage::event(QEvent *event)
+{
+    if (event->type() == TShowFirstHighlightEvent::WM_SHOWFIRSTHIGHLIGHT) {
+        ShowFirstHighlight(static_cast<TShowFirstHighlightEvent *>(event)->WParam);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TBoardImage::ShowFirstHighlight(int wParam)
+{
+    if (!FFirst)
+        return;
+    FFirst->MouseEnter(wParam);
+    FFirst->Click();
+    FFirst->MouseLeave(wParam);
+}

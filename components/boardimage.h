@@ -1,0 +1,88 @@
+#pragma once
+
+#include "boardhighlight.h"
+#include "tmainmenu.h"
+#include "tpicture.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Shows the card photograph and carries the highlight markers as children.
+// It keeps itself centred on its window and remembers where the layout put it,
+// so popups can be placed relative to the card.
+class TBoardImage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+
+public:
+    explicit TBoardImage(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TBoardImage)
+
+    TBoardHighlight *First() const { return FFirst; }
+    void SetFirst(TBoardHighlight *first) { FFirst = first; }
+    TMainMenu *Menu() const { return FMenu; }
+    void SetMenu(TMainMenu *menu) { FMenu = menu; }
+    bool CenterOnForm() const { return FCenterOnForm; }
+    void SetCenterOnForm(bool center) { FCenterOnForm = center; }
+    bool Scale() const { return FScale; }
+    void SetScale(bool scale);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool autoSize);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool center);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool stretch);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool transparent);
+
+    TPicture &Picture() { return FPicture; }
+    // Copies `picture` into the image's own picture.
+    void SetPicture(const TPicture &picture) { FPicture.Assign(picture); }
+
+    double AspectRatio() const { return FAspectRatio; }
+    bool Painting() const { return FPainting; }
+    bool LayoutTaken() const { return FLayoutTaken; }
+    int LayoutLeft() const { return FLayoutLeft; }
+    int LayoutTop() const { return FLayoutTop; }
+
+    QRect DrawingRect() const;
+    bool CanAutoSize(int &newWidth, int &newHeight) const;
+    unsigned GetPalette() const;
+    // What the image shows in `area` (its own coordinates), children left out.
+    QImage Snapshot(const QRect &area) const;
+
+    void HandlePictureChange();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool RealizePicturePalette();
+    void CenterOnParent();
+    QSize ParentOuterSize() const;
+    void ShowFirstHighlight(int wParam);
+    void DrawPicture(QPainter &painter);
+
+    TPicture FPicture;
+    bool FStretch = false;
+    bool FCenter = false;
+    bool FTransparent = false;
+    bool FPainting = false;
+    double FAspectRatio = 1.0;
+    bool FScale = true;
+    QPointer<TMainMenu> FMenu;
+    bool FCenterOnForm = true;
+    bool FLayoutTaken = false;
+    QPointer<TBoardHighlight> FFirst;
+    int FLayoutLeft = 0;
+    int FLayoutTop = 0;
+    bool FAutoSize = true;
+};

@@ -1,0 +1,123 @@
+#include "tpicture.h"
+
+#include <QPainter>
+
+int TPicture::Width() const
+{
+    switch (FKind) {
+    case Kind::Image: return FImage.width();
+    case Kind::Icon: return FIconSize.width();
+    case Kind::Metafile: return FMetafile.boundingRect().width();
+    case Kind::None: break;
+    }
+    return 0;
+}
+
+int TPicture::Height() const
+{
+    switch (FKind) {
+    case Kind::Image: return FImage.height();
+    case Kind::Icon: return FIconSize.height();
+    case Kind::Metafile: return FMetafile.boundingRect().height();
+    case Kind::None: break;
+    }
+    return 0;
+}
+
+void TPicture::SetTransparent(bool transparent)
+{
+    if (transparent == FTransparent)
+        return;
+    FTransparent = transparent;
+    Changed();
+}
+
+void TPicture::Assign(const TPicture &other)
+{
+    FKind = other.FKind;
+    FImage = other.FImage;
+    FIcon = other.FIcon;
+    FIconSize = other.FIconSize;
+    FMetafile = other.FMetafile;
+    FTransparent = other.FTransparent;
+    Changed();
+}
+
+void TPicture::SetImage(const QImage &image)
+{
+    Clear();
+    FKind = image.isNull() ? Kind::None : Kind::Image;
+    FImage = image;
+    Changed();
+}
+
+void TPicture::SetIcon(const QIcon &icon, const QSize &size)
+{
+    Clear();
+    FKind = Kind::Icon;
+    FIcon = icon;
+    FIconSize = size;
+    // Icons draw with their own transparency.
+    FTransparent = true;
+    Changed();
+}
+
+void TPicture::SetMetafile(const QPicture &picture)
+{
+    Clear();
+    FKind = Kind::Metafile;
+    FMetafile = picture;
+    FTransparent = true;
+    Changed();
+}
+
+void TPicture::Clear()
+{
+    FKind = Kind::None;
+    FImage = QImage();
+    FIcon = QIcon();
+    FIconSize = QSize();
+    FMetafile = QPicture();
+    FTransparent = false;
+}
+
+bool TPicture::LoadFromFile(const QString &fileName)
+{
+    QImage image(fileName);
+    if (image.isNull())
+        return false;
+    SetImage(image);
+    return true;
+}
+
+void TPicture::StretchDraw(QPainter &painter, const QRect &target) const
+{
+    switch (FKind) {
+    case Kind::Image:
+        painter.drawImage(target, FImage);
+        break;
+    case Kind::Icon:
+        FIcon.paint(&painter, target);
+        break;
+    case Kind::Metafile: {
+        const QRect bounds = FMetafile.boundingRect();
+        if (bounds.isEmpty())
+            break;
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(double(target.width()) / bounds.width(), double(target.height()) / bounds.height());
+        painter.translate(-bounds.topLeft());
+        painter.drawPicture(0, 0, FMetafile);
+        painter.restore();
+        break;
+    }
+    case Kind::None:
+        break;
+    }
+}
+
+void TPicture::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPicture>
+
+#include <functional>
+
+class QPainter;
+
+// A picture that holds one graphic (a bitmap or JPEG image, an icon or a
+// metafile) and tells its owner whenever it changes.
+class TPicture
+{
+public:
+    enum class Kind { None, Image, Icon, Metafile };
+
+    TPicture() = default;
+    Q_DISABLE_COPY_MOVE(TPicture)
+
+    std::function<void()> OnChange;
+
+    Kind GraphicKind() const { return FKind; }
+    bool HasGraphic() const { return FKind != Kind::None; }
+    bool IsIcon() const { return FKind == Kind::Icon; }
+    bool IsMetafile() const { return FKind == Kind::Metafile; }
+    int Width() const;
+    int Height() const;
+
+    // The graphic's own transparency.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool transparent);
+
+    // Palettes do not exist on this platform: there is never one to realise.
+    unsigned Palette() const { return 0; }
+    bool PaletteModified() const { return FPaletteModified; }
+    void SetPaletteModified(bool modified) { FPaletteModified = modified; }
+
+    void Assign(const TPicture &other);
+    void SetImage(const QImage &image);
+    void SetIcon(const QIcon &icon, const QSize &size);
+    void SetMetafile(const QPicture &picture);
+    void Clear();
+    bool LoadFromFile(const QString &fileName);
+
+    // Draws the graphic stretched into `target`; nothing without a graphic.
+    void StretchDraw(QPainter &painter, const QRect &target) const;
+    const QImage &Image() const { return FImage; }
+
+private:
+    void Changed();
+
+    Kind FKind = Kind::None;
+    QImage FImage;
+    QIcon FIcon;
+    QSize FIconSize;
+    QPicture FMetafile;
+    bool FTransparent = false;
+    bool FPaletteModified = false;
+};

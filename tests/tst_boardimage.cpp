@@ -1,0 +1,253 @@
+#include "boardhighlight.h"
+#include "boardimage.h"
+#include "component.h"
+#include "showfirsthighlightevent.h"
+#include "testmain.h"
+
+namespace {
+
+void LoadPicture(TBoardImage *board, int width, int height)
+{
+    TPicture picture;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    picture.SetImage(image);
+    board->SetPicture(picture);
+}
+
+// A board image at its layout place with the card's settings.
+struct BoardFixture
+{
+    QWidget window;
+    TBoardImage *board = new TBoardImage(&window);
+
+    BoardFixture(int pictureWidth, int pictureHeight)
+    {
+        board->setGeometry(195, 53, 433, 400);
+        board->SetAutoSize(false);
+        LoadPicture(board, pictureWidth, pictureHeight);
+    }
+};
+
+} // namespace
+
+class TestBoardImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void aspectRatioFollowsPicture();
+    void designScaleRoundsHalvesToEven_data();
+    void designScaleRoundsHalvesToEven();
+    void scaleHasNoEffectAtRunTime();
+    void emptySideLeavesRatioAndSize();
+    void sameValueRecomputesNothing();
+    void drawingRect_data();
+    void drawingRect();
+    void centresOnParentOuterSize();
+    void layoutPositionRecordedOnce();
+    void stayingPutWithoutCentring();
+    void opacity_data();
+    void opacity();
+    void iconKeepsItsOwnTransparency();
+    void showFirstHighlightWithoutFirstIsIgnored();
+    void showFirstHighlightEntersClicksLeaves();
+};
+
+void TestBoardImage::defaults()
+{
+    TBoardImage board;
+    QCOMPARE(board.size(), QSize(105, 105));
+    QVERIFY(board.AutoSize());
+    QVERIFY(board.Scale());
+    QVERIFY(board.CenterOnForm());
+    QVERIFY(!board.Stretch() && !board.Center() && !board.Transparent());
+    QCOMPARE(board.AspectRatio(), 1.0);
+    QCOMPARE(board.First(), nullptr);
+    QCOMPARE(board.Menu(), nullptr);
+    QCOMPARE(board.GetPalette(), 0u);
+}
+
+void TestBoardImage::aspectRatioFollowsPicture()
+{
+    BoardFixture fixture(600, 554);
+    QCOMPARE(fixture.board->AspectRatio(), 554.0 / 600.0);
+    QCOMPARE(fixture.board->size(), QSize(433, 400));
+}
+
+void TestBoardImage::designScaleRoundsHalvesToEven_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("card 433") << QSize(600, 554) << 433 << 400;
+    QTest::newRow("2.5 to 2") << QSize(4, 2) << 5 << 2;
+    QTest::newRow("3.5 to 4") << QSize(4, 2) << 7 << 4;
+}
+
+void TestBoardImage::designScaleRoundsHalvesToEven()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    BoardFixture fixture(picture.width(), picture.height());
+    Component::SetDesigning(fixture.board, true);
+    fixture.board->resize(width, 10);
+    fixture.board->grab();
+    QCOMPARE(fixture.board->height(), height);
+}
+
+void TestBoardImage::scaleHasNoEffectAtRunTime()
+{
+    BoardFixture fixture(4, 2);
+    fixture.board->resize(5, 10);
+    fixture.board->grab();
+    QCOMPARE(fixture.board->height(), 10);
+}
+
+void TestBoardImage::emptySideLeavesRatioAndSize()
+{
+    TBoardImage board;
+    LoadPicture(&board, 600, 554);
+    QCOMPARE(board.size(), QSize(600, 554));
+    board.resize(50, 60);
+    TPicture empty;
+    board.SetPicture(empty);
+    QCOMPARE(board.AspectRatio(), 554.0 / 600.0);
+    QCOMPARE(board.size(), QSize(50, 60));
+}
+
+void TestBoardImage::sameValueRecomputesNothing()
+{
+    // With AutoSize on, a recompute would take the picture's size again.
+    TBoardImage board;
+    LoadPicture(&board, 300, 200);
+    board.resize(10, 10);
+    board.SetStretch(false);
+    board.SetCenter(false);
+    board.SetScale(true);
+    board.SetTransparent(false);
+    QCOMPARE(board.size(), QSize(10, 10));
+    board.SetStretch(true);
+    QCOMPARE(board.size(), QSize(300, 200));
+}
+
+void TestBoardImage::drawingRect_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<bool>("center");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("stretch wins over center") << true << true << QRect(0, 0, 433, 400);
+    QTest::newRow("center clips") << false << true << QRect(-83, -77, 600, 554);
+    QTest::newRow("top left") << false << false << QRect(0, 0, 600, 554);
+}
+
+void TestBoardImage::drawingRect()
+{
+    QFETCH(bool, stretch);
+    QFETCH(bool, center);
+    QFETCH(QRect, expected);
+    BoardFixture fixture(600, 554);
+    fixture.board->SetStretch(stretch);
+    fixture.board->SetCenter(center);
+    QCOMPARE(fixture.board->DrawingRect(), expected);
+}
+
+void TestBoardImage::centresOnParentOuterSize()
+{
+    BoardFixture fixture(600, 554);
+    fixture.window.resize(100, 900);
+    fixture.board->grab();
+    QCOMPARE(fixture.board->x(), -166);
+    QCOMPARE(fixture.board->y(), 250);
+}
+
+void TestBoardImage::layoutPositionRecordedOnce()
+{
+    BoardFixture fixture(600, 554);
+    QCOMPARE(fixture.board->LayoutLeft(), 0);
+    QCOMPARE(fixture.board->LayoutTop(), 0);
+    fixture.window.resize(1000, 800);
+    fixture.board->grab();
+    QCOMPARE(fixture.board->LayoutLeft(), 195);
+    QCOMPARE(fixture.board->LayoutTop(), 53);
+    QCOMPARE(fixture.board->pos(), QPoint(283, 200));
+    fixture.window.resize(500, 500);
+    fixture.board->grab();
+    QCOMPARE(fixture.board->LayoutLeft(), 195);
+    QCOMPARE(fixture.board->pos(), QPoint(33, 50));
+}
+
+void TestBoardImage::stayingPutWithoutCentring()
+{
+    BoardFixture fixture(600, 554);
+    fixture.board->SetCenterOnForm(false);
+    fixture.window.resize(1000, 800);
+    fixture.board->grab();
+    QCOMPARE(fixture.board->pos(), QPoint(195, 53));
+    QCOMPARE(QPoint(fixture.board->LayoutLeft(), fixture.board->LayoutTop()), QPoint(195, 53));
+}
+
+void TestBoardImage::opacity_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("stretched") << QSize(100, 100) << true << true;
+    QTest::newRow("smaller, not stretched") << QSize(100, 100) << false << false;
+    QTest::newRow("larger, not stretched") << QSize(600, 554) << false << true;
+}
+
+void TestBoardImage::opacity()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, stretch);
+    QFETCH(bool, opaque);
+    BoardFixture fixture(picture.width(), picture.height());
+    fixture.board->SetStretch(stretch);
+    LoadPicture(fixture.board, picture.width(), picture.height());
+    QCOMPARE(fixture.board->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+}
+
+void TestBoardImage::iconKeepsItsOwnTransparency()
+{
+    TBoardImage board;
+    board.SetStretch(true);
+    board.SetTransparent(false);
+    TPicture icon;
+    icon.SetIcon(QIcon(), QSize(32, 32));
+    board.SetPicture(icon);
+    QVERIFY(board.Picture().Transparent());
+    QVERIFY(!board.testAttribute(Qt::WA_OpaquePaintEvent));
+
+    // An image takes the board's transparency.
+    board.SetTransparent(true);
+    LoadPicture(&board, 10, 10);
+    QVERIFY(board.Picture().Transparent());
+}
+
+void TestBoardImage::showFirstHighlightWithoutFirstIsIgnored()
+{
+    TBoardImage board;
+    TShowFirstHighlightEvent event;
+    QVERIFY(QCoreApplication::sendEvent(&board, &event));
+}
+
+void TestBoardImage::showFirstHighlightEntersClicksLeaves()
+{
+    BoardFixture fixture(600, 554);
+    auto *highlight = new TBoardHighlight(fixture.board);
+    highlight->SetCreatePopup(false);
+    QStringList calls;
+    highlight->OnClick = [&](QObject *) { calls << (highlight->Lit() ? "click while lit" : "click unlit"); };
+    fixture.board->SetFirst(highlight);
+    TShowFirstHighlightEvent event;
+    QCoreApplication::sendEvent(fixture.board, &event);
+    QCOMPARE(calls, QStringList{"click while lit"});
+    // Without a popup nothing unlights it.
+    QVERIFY(highlight->Lit());
+}
+
+SETUP_TEST_MAIN(TestBoardImage)
+#include "tst_boardimage.moc"
