@@ -1,0 +1,5 @@
+#pragma once
+
+// Placeholder until the program's application object exists; test programs
+// use QTEST_MAIN meanwhile.
+#include <QtTest>
