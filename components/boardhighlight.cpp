@@ -308,8 +308,9 @@ void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float s
                 if (bright) {
                     t = 2.0f * t;
                     if (t > 1.0f) {
+                        // The fourth byte stays as it is: a cleared one
+                        // would draw the pixel black.
                         baseBlue = baseGreen = baseRed = 255.0f;
-                        pixel[3] = 0;
                         t = 2.0f - t;
                     }
                 }

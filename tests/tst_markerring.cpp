@@ -75,7 +75,9 @@ void TestMarkerRing::knownPixels_data()
     QTest::newRow("dim options centre") << blue << 0.25 << false << QPoint(32, 32) << QColor(96, 96, 106) << 255;
     // (60, 32) lies on the ring's centre line r = 0.875: halfway, 177.5 rounds to even 178.
     QTest::newRow("dim settings ring line") << yellow << 0.5 << false << QPoint(60, 32) << QColor(178, 178, 50) << 255;
-    QTest::newRow("bright ring line is white") << yellow << 1.0 << true << QPoint(60, 32) << QColor(255, 255, 255) << 0;
+    // The fourth byte stays 0xFF even where the colour became white: the
+    // toolkit draws a 32-bit pixel with a cleared fourth byte as black.
+    QTest::newRow("bright ring line is white") << yellow << 1.0 << true << QPoint(60, 32) << QColor(255, 255, 255) << 255;
     QTest::newRow("bright centre keeps inner weight") << yellow << 1.0 << true << QPoint(32, 32)
                                                        << QColor(125, 125, 84) << 255;
 }
