@@ -11,6 +11,12 @@
 
 TMainForm *MainForm = nullptr;
 
+// The resources live in a static library, which the linker would drop unasked.
+static void InitAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
 namespace {
 const QSize NormalSize(879, 635);
 } // namespace
@@ -19,6 +25,7 @@ TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
+    InitAssets();
     CreateLayout();
 }
 

@@ -129,12 +129,23 @@ QSize TBoardImage::ParentOuterSize() const
     return parent->isWindow() ? parent->frameGeometry().size() : parent->size();
 }
 
-void TBoardImage::CenterOnParent()
+bool TBoardImage::CenterOnParent()
 {
     const QSize outer = ParentOuterSize();
     const QPoint centred((outer.width() - width()) / 2, (outer.height() - height()) / 2);
-    if (centred != pos())
-        move(centred);
+    if (centred == pos())
+        return false;
+    move(centred);
+    return true;
+}
+
+void TBoardImage::TakeLayout()
+{
+    if (FLayoutTaken)
+        return;
+    FLayoutLeft = x();
+    FLayoutTop = y();
+    FLayoutTaken = true;
 }
 
 void TBoardImage::DrawPicture(QPainter &painter)
@@ -152,14 +163,14 @@ void TBoardImage::DrawPicture(QPainter &painter)
 
 void TBoardImage::paintEvent(QPaintEvent *)
 {
-    if (!FLayoutTaken) {
-        FLayoutLeft = x();
-        FLayoutTop = y();
-        FLayoutTaken = true;
-    }
+    TakeLayout();
     const bool designing = Component::Designing(this);
-    if (FCenterOnForm && !designing)
-        CenterOnParent();
+    // A move during the paint would leave the old place half drawn: the move
+    // repaints the image at its new place instead.
+    if (FCenterOnForm && !designing && CenterOnParent()) {
+        update();
+        return;
+    }
     QPainter painter(this);
     if (designing) {
         if (FScale)
@@ -185,9 +196,11 @@ QImage TBoardImage::Snapshot(const QRect &area) const
 
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
-    // A resized window repaints the image, which centres it again.
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        update();
+    // Follow the window at once rather than at the next paint, which may never
+    // come for a part of the window that stays exposed.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && FCenterOnForm && FLayoutTaken
+        && !Component::Designing(this))
+        CenterOnParent();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -66,7 +66,8 @@ protected:
 
 private:
     bool RealizePicturePalette();
-    void CenterOnParent();
+    bool CenterOnParent();
+    void TakeLayout();
     QSize ParentOuterSize() const;
     void ShowFirstHighlight(int wParam);
     void DrawPicture(QPainter &painter);
