@@ -75,7 +75,13 @@ bool TRadioPanel::Contains(const QWidget *widget) const
 
 void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
 {
-    if (OnEnter && Contains(now) && !Contains(old))
+    if (!now || now->window() != window())
+        return;
+    // A window that becomes active again gives the focus back to where it
+    // was; that is no entering.
+    const bool entering = Contains(now) && !Contains(old) && !FFocusWasInside;
+    FFocusWasInside = Contains(now);
+    if (entering && OnEnter)
         OnEnter(this);
 }
 

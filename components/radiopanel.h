@@ -72,6 +72,7 @@ private:
     bool FDesignHidden = false;
     TAnchors FFinalAnchors = akLeft | akTop;
     bool FInPopup = false;
+    bool FFocusWasInside = false;
     QColor FColor;
     TBevelCut FBevelOuter = bvNone;
     TBevelCut FBevelInner = bvNone;

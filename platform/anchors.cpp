@@ -15,9 +15,13 @@ struct AnchorRule
     TAnchors Anchors;
     QRect Placed;      // the child's geometry when code last placed it
     QSize ParentSize;  // the parent's size at that moment
+    QRect Applied;            // the geometry the keeper gave it last
+    QSize AppliedParentSize;  // the parent's size at that moment
 };
 
-// Watches one parent and its anchored children.
+// Watches one parent and re-places its anchored children when it resizes.
+// Code that moves a child is noticed by the child no longer being where the
+// keeper left it; hidden widgets get no move events to tell.
 class AnchorKeeper : public QObject
 {
 public:
@@ -46,11 +50,35 @@ public:
 
     void Track(QWidget *child, TAnchors anchors)
     {
-        if (!FRules.contains(child)) {
-            child->installEventFilter(this);
+        if (!FRules.contains(child))
             connect(child, &QObject::destroyed, this, [this, child] { FRules.remove(child); });
+        FRules[child] = AnchorRule{anchors, child->geometry(), FParent->size(), child->geometry(), FParent->size()};
+    }
+
+    void Apply()
+    {
+        for (auto rule = FRules.begin(); rule != FRules.end();) {
+            QWidget *child = rule.key();
+            if (child->parentWidget() != FParent) {
+                rule = FRules.erase(rule);
+                continue;
+            }
+            AnchorRule &r = rule.value();
+            if (child->geometry() != r.Applied) {
+                // Moved by code since: it was placed for the parent's size then.
+                r.Placed = child->geometry();
+                r.ParentSize = r.AppliedParentSize;
+            }
+            int left, width, top, height;
+            Span(r.Anchors & akLeft, r.Anchors & akRight, r.Placed.x(), r.Placed.width(), r.ParentSize.width(),
+                 FParent->width(), left, width);
+            Span(r.Anchors & akTop, r.Anchors & akBottom, r.Placed.y(), r.Placed.height(), r.ParentSize.height(),
+                 FParent->height(), top, height);
+            r.Applied = QRect(left, top, qMax(0, width), qMax(0, height));
+            r.AppliedParentSize = FParent->size();
+            child->setGeometry(r.Applied);
+            ++rule;
         }
-        FRules[child] = AnchorRule{anchors, child->geometry(), FParent->size()};
     }
 
 protected:
@@ -58,43 +86,10 @@ protected:
     {
         if (watched == FParent && event->type() == QEvent::Resize)
             Apply();
-        else if (!FApplying && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            Remember(static_cast<QWidget *>(watched));
         return false;
     }
 
-public:
-    void Apply()
-    {
-        FApplying = true;
-        for (auto rule = FRules.begin(); rule != FRules.end();) {
-            QWidget *child = rule.key();
-            if (child->parentWidget() != FParent) {
-                rule = FRules.erase(rule);
-                continue;
-            }
-            const AnchorRule &r = rule.value();
-            int left, width, top, height;
-            Span(r.Anchors & akLeft, r.Anchors & akRight, r.Placed.x(), r.Placed.width(),
-                 r.ParentSize.width(), FParent->width(), left, width);
-            Span(r.Anchors & akTop, r.Anchors & akBottom, r.Placed.y(), r.Placed.height(),
-                 r.ParentSize.height(), FParent->height(), top, height);
-            child->setGeometry(left, top, qMax(0, width), qMax(0, height));
-            ++rule;
-        }
-        FApplying = false;
-    }
-
 private:
-    void Remember(QWidget *child)
-    {
-        auto rule = FRules.find(child);
-        if (rule != FRules.end() && child->parentWidget() == FParent) {
-            rule->Placed = child->geometry();
-            rule->ParentSize = FParent->size();
-        }
-    }
-
     static void Span(bool near, bool far, int placedStart, int placedLength, int oldSize, int newSize,
                      int &start, int &length)
     {
@@ -114,7 +109,6 @@ private:
 
     QWidget *FParent;
     QHash<QWidget *, AnchorRule> FRules;
-    bool FApplying = false;
 };
 
 } // namespace

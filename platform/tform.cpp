@@ -11,7 +11,21 @@ TForm::TForm(QWidget *owner, Qt::WindowFlags flags)
 
 QSize TForm::FrameExtra() const
 {
-    return frameGeometry().size() - geometry().size();
+    // The window manager's frame is known only once the window is mapped;
+    // until then assume a small tool-window frame.
+    if (testAttribute(Qt::WA_WState_Created) && isVisible())
+        return frameGeometry().size() - geometry().size();
+    return AssumedFrame;
+}
+
+int TForm::Width() const
+{
+    return width() + FrameExtra().width();
+}
+
+int TForm::Height() const
+{
+    return height() + FrameExtra().height();
 }
 
 void TForm::SetOuterSize(int width, int height)

@@ -17,14 +17,17 @@ public:
     using TNotifyEvent = std::function<void(QObject *sender)>;
     using TCloseEvent = std::function<void(QObject *sender, TCloseAction &action)>;
 
+    // Borders and caption of a sizeable tool window, assumed before mapping.
+    static constexpr QSize AssumedFrame{8, 27};
+
     explicit TForm(QWidget *owner, Qt::WindowFlags flags = Qt::Window);
     Q_DISABLE_COPY_MOVE(TForm)
 
     // Outer frame on the screen, title bar and border included.
     int Left() const { return frameGeometry().x(); }
     int Top() const { return frameGeometry().y(); }
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    int Width() const;
+    int Height() const;
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
     void SetBounds(int left, int top, int width, int height);
@@ -46,6 +49,7 @@ protected:
     // Called when the window becomes active (true) or inactive (false).
     virtual void ActiveChanged(bool active);
 
-private:
     QSize FrameExtra() const;
+
+private:
 };

@@ -1,0 +1,506 @@
+#include "boardfixture.h"
+#include "component.h"
+#include "popupform.h"
+#include "tbutton.h"
+#include "testmain.h"
+#include "tmemo.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+const QPoint Elsewhere(20, 780);
+
+const QStringList BaseLines{"Enter the base address.", "", "Jumpers follow."};
+
+// The card screen's base-address marker with its panel.
+struct BaseScreen : BoardFixture
+{
+    TRadioPanel *panel = AddPanel("BasePanel", QRect(640, 424, 201, 121), BaseLines);
+    TBoardHighlight *highlight = AddHighlight("BaseBoardHighlight", "&Base Address", htSettings, panel);
+
+    TMenuItem *Item() const { return Group("&Settings")->Items(0); }
+    TPopupForm *Popup() const { return highlight->Popup(); }
+};
+
+void Act(BaseScreen &screen, const QString &action)
+{
+    TBoardHighlight *highlight = screen.highlight;
+    if (action == "hover") {
+        highlight->MouseEnter(0);
+    } else if (action == "leave out") {
+        QCursor::setPos(Elsewhere);
+        highlight->MouseLeave(0);
+    } else if (action == "leave into popup") {
+        QCursor::setPos(screen.Popup()->frameGeometry().center());
+        highlight->MouseLeave(0);
+    } else if (action == "leave popup") {
+        QCursor::setPos(Elsewhere);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(screen.Popup(), &leave);
+    } else if (action == "click") {
+        highlight->Click();
+    } else if (action == "done") {
+        screen.Popup()->findChild<TButton *>("DoneButton")->click();
+    } else if (action == "close box") {
+        screen.Popup()->close();
+    } else if (action == "menu") {
+        screen.Item()->Action()->trigger();
+    } else if (action == "next") {
+        screen.Popup()->findChild<TButton *>("NextButton")->click();
+    } else {
+        QFAIL(qPrintable("unknown action " + action));
+    }
+}
+
+int TopLevelCount()
+{
+    return int(QApplication::topLevelWidgets().size());
+}
+
+} // namespace
+
+class TestPopup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void basePopupLayout();
+    void thinPanelPopup();
+    void popupWithoutPanel();
+    void placementFollowsTheBoard_data();
+    void placementFollowsTheBoard();
+    void stateTable_data();
+    void stateTable();
+    void reshowBringsBackTheSameWindow();
+    void panelEnterRunsAtFirstShowing();
+    void activationBrightensTheLinkGroup();
+    void linkedHighlightsShareOnePopup();
+    void formWithSameCaptionAndTagStopsTheBuild();
+    void menuBarOfTheCardScreen();
+    void groupPlacement_data();
+    void groupPlacement();
+    void menuItemOpensPinsAndCloses();
+    void previousAndNextWrap();
+    void previousInSingleItemGroupReopens();
+    void linkedHighlightsShareOneItem();
+    void emptyTitleGivesEmptyGroup();
+    void takenGroupNameIsSkipped();
+    void noWindowOrItemLeaks();
+};
+
+void TestPopup::initTestCase()
+{
+    // The offscreen platform's screen.
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+}
+
+void TestPopup::basePopupLayout()
+{
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    screen.highlight->MouseEnter(0);
+    TPopupForm *popup = screen.Popup();
+    QVERIFY(popup);
+    QCOMPARE(popup->size(), QSize(201, 230));
+    QCOMPARE(popup->minimumSize(), QSize(201, 230));
+    QCOMPARE(popup->windowTitle(), QStringLiteral("Base Address"));
+    QCOMPARE(Component::Tag(popup), 1);
+    QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(popup->windowType(), Qt::Tool);
+    QCOMPARE(popup->parent(), screen.highlight);
+
+    QCOMPARE(screen.panel->parent(), popup);
+    QCOMPARE(screen.panel->geometry(), QRect(0, 0, 201, 121));
+    QVERIFY(screen.panel->isVisible());
+    QVERIFY(screen.panel->InPopup());
+
+    auto *memo = popup->findChild<TMemo *>("StatusMemo");
+    QCOMPARE(memo->geometry(), QRect(6, 122, 189, 58));
+    QCOMPARE(memo->Lines(), BaseLines);
+    QVERIFY(memo->isReadOnly());
+    const QList<std::pair<QString, QRect>> buttons{{"PreviousButton", QRect(6, 186, 58, 25)},
+                                                   {"NextButton", QRect(71, 186, 58, 25)},
+                                                   {"DoneButton", QRect(137, 186, 58, 25)}};
+    for (const auto &[name, bounds] : buttons)
+        QCOMPARE(popup->findChild<TButton *>(name)->geometry(), bounds);
+    QCOMPARE(popup->PopupStatus->objectName(), QStringLiteral("PopupStatus"));
+    QCOMPARE(popup->PopupStatus->geometry(), QRect(0, 211, 201, 19));
+
+    // Anchors: growing the popup stretches the memo and keeps Done at the right.
+    popup->SetClientSize(301, 330);
+    QCOMPARE(memo->geometry(), QRect(6, 122, 289, 158));
+    QCOMPARE(popup->findChild<TButton *>("DoneButton")->geometry(), QRect(237, 286, 58, 25));
+}
+
+void TestPopup::thinPanelPopup()
+{
+    BoardFixture screen;
+    const QStringList lines{"This connector is the card's I/O.", "Pins 1-12 are relay outputs."};
+    auto *panel = screen.AddPanel("IOPanel", QRect(656, 400, 193, 9), lines);
+    auto *highlight = screen.AddHighlight("IOBoardHighlight", "&I/O", htOptions, panel);
+    QVERIFY(screen.Show());
+    highlight->MouseEnter(0);
+    QCOMPARE(highlight->Popup()->size(), QSize(193, 118));
+    QCOMPARE(Component::Tag(highlight->Popup()), 0);
+    QCOMPARE(highlight->Popup()->findChild<TMemo *>("StatusMemo")->Lines(), lines);
+}
+
+void TestPopup::popupWithoutPanel()
+{
+    BoardFixture screen;
+    auto *highlight = screen.AddHighlight("Marker", "&I/O", htOptions);
+    QVERIFY(screen.Show());
+    screen.board->move(100, 50);
+    highlight->MouseEnter(0);
+    TPopupForm *popup = highlight->Popup();
+    // 194 by 141 outside, less the frame assumed before the window is mapped.
+    QCOMPARE(popup->size(), QSize(194, 141) - TForm::AssumedFrame);
+    QCOMPARE(popup->findChild<TMemo *>("StatusMemo")->toPlainText(), QString());
+    QCOMPARE(popup->pos(), QPoint(100, 50 + 400 + 38));
+    QTRY_COMPARE(QApplication::focusWidget(), popup->findChild<TButton *>("DoneButton"));
+}
+
+void TestPopup::placementFollowsTheBoard_data()
+{
+    QTest::addColumn<QPoint>("boardAt");
+    QTest::addColumn<QPoint>("expected");
+    // Laid out at 195,53 with the panel at 640,424: the popup moves with the board,
+    // then is kept on the 800 by 800 screen (the popup is 201 by 230 inside,
+    // 209 by 257 with the frame assumed before mapping).
+    QTest::newRow("board at its layout place: pulled back left") << QPoint(195, 53) << QPoint(591, 424);
+    QTest::newRow("board moved up left") << QPoint(0, 0) << QPoint(445, 371);
+    QTest::newRow("far down: pulled back up") << QPoint(0, 300) << QPoint(445, 543);
+    QTest::newRow("far up left: top 0") << QPoint(-300, -500) << QPoint(145, 0);
+    QTest::newRow("far left: left 0") << QPoint(-700, -100) << QPoint(0, 271);
+}
+
+void TestPopup::placementFollowsTheBoard()
+{
+    QFETCH(QPoint, boardAt);
+    QFETCH(QPoint, expected);
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    QCOMPARE(QPoint(screen.board->LayoutLeft(), screen.board->LayoutTop()), QPoint(195, 53));
+    screen.board->move(boardAt);
+    screen.highlight->MouseEnter(0);
+    QCOMPARE(screen.Popup()->pos(), expected);
+}
+
+void TestPopup::stateTable_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<bool>("closeOnLeave");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("lit");
+
+    QTest::newRow("hover-shown") << QStringList{"hover"} << true << false << false << false << true;
+    QTest::newRow("leave elsewhere: hidden") << QStringList{"hover", "leave out"} << false << false << false << false
+                                             << false;
+    QTest::newRow("leave into popup: entered") << QStringList{"hover", "leave into popup"} << true << true << true
+                                               << true << true;
+    QTest::newRow("entered, leave popup: hidden")
+        << QStringList{"hover", "leave into popup", "leave popup"} << false << true << false << false << false;
+    QTest::newRow("entered, done") << QStringList{"hover", "leave into popup", "done"} << false << true << false
+                                   << false << false;
+    QTest::newRow("click: pinned") << QStringList{"hover", "click"} << true << true << false << true << true;
+    QTest::newRow("pinned survives leaving") << QStringList{"hover", "click", "leave out"} << true << true << false
+                                             << true << true;
+    QTest::newRow("pinned, leave popup keeps it") << QStringList{"hover", "click", "leave popup"} << true << true
+                                                  << false << true << true;
+    QTest::newRow("pinned, done") << QStringList{"hover", "click", "done"} << false << true << false << false
+                                  << false;
+    QTest::newRow("pinned, close box") << QStringList{"hover", "click", "close box"} << false << true << false
+                                       << false << false;
+    QTest::newRow("pinned, checked menu item") << QStringList{"hover", "click", "menu"} << false << true << false
+                                               << false << false;
+    QTest::newRow("hover-shown, menu pins") << QStringList{"hover", "menu"} << true << true << false << true << true;
+    QTest::newRow("menu builds and pins") << QStringList{"menu"} << true << true << false << true << true;
+    QTest::newRow("hidden, hover again: unpinned") << QStringList{"hover", "click", "done", "hover"} << true << false
+                                                   << false << false << true;
+    QTest::newRow("next in a single-item group reopens pinned") << QStringList{"hover", "next"} << true << true
+                                                                << false << true << true;
+}
+
+void TestPopup::stateTable()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(bool, visible);
+    QFETCH(bool, pinned);
+    QFETCH(bool, closeOnLeave);
+    QFETCH(bool, checked);
+    QFETCH(bool, lit);
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    for (const QString &action : actions)
+        Act(screen, action);
+    QVERIFY(screen.Popup());
+    QCOMPARE(screen.Popup()->isVisible(), visible);
+    QCOMPARE(screen.highlight->Pinned(), pinned);
+    QCOMPARE(screen.Popup()->CloseOnLeave(), closeOnLeave);
+    QCOMPARE(screen.Item()->Checked(), checked);
+    QCOMPARE(screen.highlight->Lit(), lit);
+}
+
+void TestPopup::reshowBringsBackTheSameWindow()
+{
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    Act(screen, "hover");
+    TPopupForm *first = screen.Popup();
+    first->SetClientSize(260, 300);
+    first->move(100, 100);
+    Act(screen, "click");
+    Act(screen, "done");
+    Act(screen, "hover");
+    QCOMPARE(screen.Popup(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->pos(), QPoint(100, 100));
+    QCOMPARE(first->size(), QSize(260, 300));
+    QCOMPARE(first->findChild<TMemo *>("StatusMemo")->Lines(), BaseLines);
+    QVERIFY(!screen.highlight->Pinned());
+}
+
+void TestPopup::panelEnterRunsAtFirstShowing()
+{
+    BaseScreen screen;
+    int enters = 0;
+    screen.panel->OnEnter = [&](QObject *sender) {
+        QCOMPARE(sender, screen.panel);
+        ++enters;
+    };
+    QVERIFY(screen.Show());
+    Act(screen, "hover");
+    QTRY_COMPARE(enters, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), screen.panel);
+    // Showing a hidden popup again moves no focus into the panel from outside.
+    Act(screen, "leave out");
+    Act(screen, "hover");
+    QTest::qWait(20);
+    QCOMPARE(enters, 1);
+}
+
+void TestPopup::activationBrightensTheLinkGroup()
+{
+    BaseScreen screen;
+    QObject *activatedBy = nullptr;
+    screen.panel->OnActivate = [&](QObject *sender) { activatedBy = sender; };
+    QVERIFY(screen.Show());
+    Act(screen, "hover");
+    QTRY_VERIFY(screen.highlight->PopupActive());
+    QCOMPARE(activatedBy, screen.Popup());
+    screen.window.activateWindow();
+    QTRY_VERIFY(!screen.highlight->PopupActive());
+    QVERIFY(screen.highlight->Lit());
+}
+
+void TestPopup::linkedHighlightsShareOnePopup()
+{
+    BaseScreen screen;
+    auto *twin = screen.AddHighlight("Twin", "&Base Address", htSettings, screen.panel, QRect(10, 10, 40, 40));
+    QVERIFY(screen.Show());
+    twin->MouseEnter(0);
+    QVERIFY(twin->Popup());
+    QCOMPARE(screen.highlight->Popup(), nullptr);
+    QVERIFY(screen.highlight->Lit());
+    // The one item closes the popup, whichever highlight built it.
+    twin->Click();
+    QVERIFY(screen.Item()->Checked());
+    screen.Item()->Action()->trigger();
+    QVERIFY(!twin->Popup()->isVisible());
+    QVERIFY(!screen.highlight->Lit() && !twin->Lit());
+}
+
+void TestPopup::formWithSameCaptionAndTagStopsTheBuild()
+{
+    BaseScreen screen;
+    TForm stranger(nullptr);
+    stranger.setWindowTitle("Base Address");
+    Component::SetTag(&stranger, 1);
+    QVERIFY(screen.Show());
+    screen.highlight->MouseEnter(0);
+    QCOMPARE(screen.Popup(), nullptr);
+}
+
+void TestPopup::menuBarOfTheCardScreen()
+{
+    BoardFixture screen;
+    screen.AddHighlight("IRQBoardHighlight", "&IRQ Level", htSettings);
+    screen.AddHighlight("IOBoardHighlight", "&I/O", htOptions);
+    screen.AddHighlight("InputBoardHighlight", "I&nput", htOptions);
+    screen.AddHighlight("Filter1BoardHighlight", "Manual &Filter Selection Chs 0-15", htSettings);
+    screen.AddHighlight("Filter2BoardHighlight", "Manual &Filter Selection Chs 16-31", htSettings);
+    screen.AddHighlight("BaseBoardHighlight", "&Base Address", htSettings);
+    QVERIFY(screen.Show());
+    QCOMPARE(screen.BarCaptions(), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
+    QStringList names;
+    QStringList captions;
+    for (const QString &group : {"&Settings", "&Options"}) {
+        TMenuItem *item = screen.Group(group);
+        names << item->objectName();
+        for (int i = 0; i < item->Count(); ++i)
+            captions << item->Items(i)->Caption();
+    }
+    for (const QString &group : {"&Settings", "&Options"}) {
+        TMenuItem *item = screen.Group(group);
+        for (int i = 0; i < item->Count(); ++i)
+            names << item->Items(i)->objectName();
+    }
+    QCOMPARE(captions, (QStringList{"&IRQ Level", "Manual &Filter Selection Chs 0-15",
+                                    "Manual &Filter Selection Chs 16-31", "&Base Address", "&I/O", "I&nput"}));
+    QCOMPARE(names, (QStringList{"Settings1", "Options1", "IRQLevel1", "ManualFilterSelectionChs0151",
+                                 "ManualFilterSelectionChs16311", "BaseAddress1", "IO1", "Input1"}));
+}
+
+void TestPopup::groupPlacement_data()
+{
+    QTest::addColumn<QStringList>("layoutMenu");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QStringList>("bar");
+    QTest::newRow("no Help: to the end") << QStringList{"&File"} << QList<int>{htOptions}
+                                         << QStringList{"&File", "&Options"};
+    QTest::newRow("calibration before existing options")
+        << QStringList{"&File"} << QList<int>{htOptions, htCalibration}
+        << QStringList{"&File", "&Calibration", "&Options"};
+    QTest::newRow("all three before Help") << QStringList{"&File", "&Help"}
+                                           << QList<int>{htOptions, htCalibration, htSettings}
+                                           << QStringList{"&File", "&Settings", "&Calibration", "&Options", "&Help"};
+}
+
+void TestPopup::groupPlacement()
+{
+    QFETCH(QStringList, layoutMenu);
+    QFETCH(QList<int>, types);
+    QFETCH(QStringList, bar);
+    BoardFixture screen(layoutMenu);
+    int number = 0;
+    for (int type : types) {
+        auto *highlight = screen.AddHighlight(QString("H%1").arg(++number), QString("Marker %1").arg(number),
+                                              THighlightType(type));
+        highlight->SetCreatePopup(false);
+    }
+    QVERIFY(screen.Show());
+    QCOMPARE(screen.BarCaptions(), bar);
+}
+
+void TestPopup::menuItemOpensPinsAndCloses()
+{
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    screen.Item()->Action()->trigger();
+    QVERIFY(screen.Popup()->isVisible());
+    QVERIFY(screen.Item()->Checked());
+    screen.Item()->Action()->trigger();
+    QVERIFY(!screen.Popup()->isVisible());
+    QVERIFY(!screen.Item()->Checked());
+}
+
+void TestPopup::previousAndNextWrap()
+{
+    BoardFixture screen;
+    const QStringList titles{"&IRQ Level", "Manual &Filter Selection Chs 0-15", "Manual &Filter Selection Chs 16-31",
+                             "&Base Address"};
+    QList<TBoardHighlight *> highlights;
+    for (const QString &title : titles)
+        highlights << screen.AddHighlight(TBoardHighlight::MakeNameStem(title), title, htSettings);
+    QVERIFY(screen.Show());
+    auto open = [&](int index) {
+        for (int i = 0; i < highlights.size(); ++i) {
+            const bool shown = highlights[i]->Popup() && highlights[i]->Popup()->isVisible();
+            if (shown != (i == index) || (i == index && !highlights[i]->Pinned()))
+                return false;
+        }
+        return true;
+    };
+    highlights[0]->MenuItemClick(nullptr);
+    QVERIFY(open(0));
+    const QList<int> forward{1, 2, 3, 0};
+    for (int expected : forward) {
+        auto current = std::find_if(highlights.begin(), highlights.end(),
+                                     [](TBoardHighlight *h) { return h->Popup() && h->Popup()->isVisible(); });
+        (*current)->Popup()->findChild<TButton *>("NextButton")->click();
+        QVERIFY2(open(expected), qPrintable(QString("after Next: %1").arg(expected)));
+        QVERIFY(screen.Group("&Settings")->Items(expected)->Checked());
+    }
+    highlights[0]->Popup()->findChild<TButton *>("PreviousButton")->click();
+    QVERIFY(open(3));
+}
+
+void TestPopup::previousInSingleItemGroupReopens()
+{
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    Act(screen, "menu");
+    screen.Popup()->findChild<TButton *>("PreviousButton")->click();
+    QVERIFY(screen.Popup()->isVisible());
+    QVERIFY(screen.highlight->Pinned());
+    QVERIFY(screen.Item()->Checked());
+}
+
+void TestPopup::linkedHighlightsShareOneItem()
+{
+    BoardFixture screen;
+    screen.AddHighlight("A", "&Base Address", htSettings)->SetCreatePopup(false);
+    screen.AddHighlight("B", "&Base Address", htSettings)->SetCreatePopup(false);
+    screen.AddHighlight("C", "&Base Address", htOptions)->SetCreatePopup(false);
+    QVERIFY(screen.Show());
+    QCOMPARE(screen.Group("&Settings")->Count(), 1);
+    QCOMPARE(screen.Group("&Options")->Count(), 1);
+}
+
+void TestPopup::emptyTitleGivesEmptyGroup()
+{
+    BoardFixture screen;
+    screen.AddHighlight("A", "", htOptions)->SetCreatePopup(false);
+    QVERIFY(screen.Show());
+    QVERIFY(screen.Group("&Options"));
+    QCOMPARE(screen.Group("&Options")->Count(), 0);
+}
+
+void TestPopup::takenGroupNameIsSkipped()
+{
+    BoardFixture screen;
+    (new QObject(&screen.window))->setObjectName("settings1");
+    auto *highlight = screen.AddHighlight("A", "1-2", htSettings);
+    highlight->SetCreatePopup(false);
+    QVERIFY(screen.Show());
+    QCOMPARE(screen.Group("&Settings")->objectName(), QStringLiteral("Settings2"));
+    // A title without a letter still gives its item a valid name.
+    QCOMPARE(screen.Group("&Settings")->Items(0)->objectName(), QStringLiteral("MenuItem1"));
+}
+
+void TestPopup::noWindowOrItemLeaks()
+{
+    BoardFixture screen;
+    QList<TBoardHighlight *> highlights;
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = screen.AddPanel(QString("Panel%1").arg(i), QRect(10 * i, 10, 150, 60));
+        highlights << screen.AddHighlight(QString("H%1").arg(i), QString("Marker %1").arg(i), htSettings, panel,
+                                          QRect(20 + 70 * i, 20, 60, 30));
+    }
+    QVERIFY(screen.Show());
+    highlights[0]->MenuItemClick(nullptr);
+    const int windows = TopLevelCount();
+    const int actions = int(screen.window.findChildren<QAction *>().size());
+    for (int round = 0; round < 300; ++round) {
+        TBoardHighlight *highlight = highlights[round % 3];
+        highlight->MouseEnter(0);
+        highlight->Click();
+        if (round % 2)
+            highlight->Popup()->findChild<TButton *>("NextButton")->click();
+        else
+            highlight->Popup()->close();
+    }
+    for (TBoardHighlight *highlight : highlights)
+        highlight->MouseEnter(0);
+    QCOMPARE(TopLevelCount(), windows + 2);
+    QCOMPARE(int(screen.window.findChildren<QAction *>().size()), actions);
+}
+
+SETUP_TEST_MAIN(TestPopup)
+#include "tst_popup.moc"
