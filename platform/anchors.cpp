@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QRect>
+#include <QResizeEvent>
 #include <QSize>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ struct AnchorRule
     TAnchors Anchors;
     QRect Placed;      // the child's geometry when code last placed it
     QSize ParentSize;  // the parent's size at that moment
+    QRect Applied;     // the geometry this keeper gave it last
 };
 
 // Watches one parent and its anchored children.
@@ -24,6 +26,7 @@ public:
     explicit AnchorKeeper(QWidget *parent)
         : QObject(parent)
         , FParent(parent)
+        , FLastSize(parent->size())
     {
         parent->installEventFilter(this);
     }
@@ -50,22 +53,27 @@ public:
             child->installEventFilter(this);
             connect(child, &QObject::destroyed, this, [this, child] { FRules.remove(child); });
         }
-        FRules[child] = AnchorRule{anchors, child->geometry(), FParent->size()};
+        FRules[child] = AnchorRule{anchors, child->geometry(), FParent->size(), child->geometry()};
+        FLastSize = FParent->size();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == FParent && event->type() == QEvent::Resize)
-            Apply();
+            Apply(static_cast<QResizeEvent *>(event)->oldSize());
         else if (!FApplying && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
             Remember(static_cast<QWidget *>(watched));
         return false;
     }
 
 public:
-    void Apply()
+    // `previousSize` is the parent's size before the resize being handled;
+    // invalid when unknown (a realignment, a resize that waited for a show).
+    void Apply(QSize previousSize)
     {
+        if (!previousSize.isValid())
+            previousSize = FLastSize;
         FApplying = true;
         for (auto rule = FRules.begin(); rule != FRules.end();) {
             QWidget *child = rule.key();
@@ -73,16 +81,24 @@ public:
                 rule = FRules.erase(rule);
                 continue;
             }
-            const AnchorRule &r = rule.value();
+            AnchorRule &r = rule.value();
+            if (child->geometry() != r.Applied) {
+                // Placed by code while hidden, which sends no move or resize
+                // event: that placement counts, against the size before.
+                r.Placed = child->geometry();
+                r.ParentSize = previousSize;
+            }
             int left, width, top, height;
             Span(r.Anchors & akLeft, r.Anchors & akRight, r.Placed.x(), r.Placed.width(),
                  r.ParentSize.width(), FParent->width(), left, width);
             Span(r.Anchors & akTop, r.Anchors & akBottom, r.Placed.y(), r.Placed.height(),
                  r.ParentSize.height(), FParent->height(), top, height);
             child->setGeometry(left, top, qMax(0, width), qMax(0, height));
+            r.Applied = child->geometry();
             ++rule;
         }
         FApplying = false;
+        FLastSize = FParent->size();
     }
 
 private:
@@ -92,6 +108,7 @@ private:
         if (rule != FRules.end() && child->parentWidget() == FParent) {
             rule->Placed = child->geometry();
             rule->ParentSize = FParent->size();
+            rule->Applied = child->geometry();
         }
     }
 
@@ -115,6 +132,7 @@ private:
     QWidget *FParent;
     QHash<QWidget *, AnchorRule> FRules;
     bool FApplying = false;
+    QSize FLastSize; // the parent's size when last seen by this keeper
 };
 
 } // namespace
@@ -131,7 +149,7 @@ void Set(QWidget *child, TAnchors anchors)
 void Realign(QWidget *parent)
 {
     if (AnchorKeeper *keeper = AnchorKeeper::Find(parent))
-        keeper->Apply();
+        keeper->Apply(QSize());
 }
 
 TAnchors Get(const QWidget *child)
