@@ -26,6 +26,7 @@ void TMainForm::CreateLayout()
 {
     Component::SetLoading(this, true);
     SetWindowProperties();
+    CreateSettingsPanels();
     CreateMainMenu();
     Component::SetLoading(this, false);
 }

@@ -2,8 +2,12 @@
 
 #include <QMainWindow>
 
+class TComboBox;
+class TEdit;
+class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TRadioPanel;
 
 // The card's screen: the main window with its stored layout and the card's
 // jumper logic.
@@ -15,7 +19,17 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // Published components of the layout.
+    // Published components of the layout; the other controls of the panels
+    // are found by their names.
+    TRadioPanel *IRQPanel = nullptr;
+    TRadioPanel *Filter1Panel = nullptr;
+    TRadioPanel *Filter2Panel = nullptr;
+    TRadioPanel *InputPanel = nullptr;
+    TRadioPanel *IOPanel = nullptr;
+    TRadioPanel *BasePanel = nullptr;
+    TComboBox *IRQBox = nullptr;
+    TEdit *BaseEdit = nullptr;
+    TLabel *BaseLabelFeedback = nullptr;
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
     TMenuItem *Exit2 = nullptr;
@@ -24,7 +38,17 @@ public:
     TMenuItem *TechnicalSupport1 = nullptr;
 
     // Published handlers, bound by the layout.
+    void IRQBoxChange(QObject *sender);
+    void IRQJumperClick(QObject *sender);
+    void FilterJumperClick(QObject *sender);
+    void FilterCheckClick(QObject *sender);
     void Exit2Click(QObject *sender);
+    void Filter1PanelEnter(QObject *sender);
+    void Filter2PanelEnter(QObject *sender);
+    void IRQPanelEnter(QObject *sender);
+    void BaseEditChange(QObject *sender);
+    void BaseEditKeyPress(QObject *sender, QChar &key);
+    void BaseJumperClick(QObject *sender);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -32,6 +56,7 @@ protected:
 private:
     void CreateLayout();
     void SetWindowProperties();
+    void CreateSettingsPanels();
     void CreateMainMenu();
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 };
