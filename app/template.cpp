@@ -34,6 +34,7 @@ void TMainForm::CreateLayout()
     Component::SetLoading(this, true);
     SetWindowProperties();
     CreateBoard();
+    CreateSettingsPanels();
     CreateMainMenu();
     ResolveBoardReferences();
     Component::SetLoading(this, false);

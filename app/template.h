@@ -4,8 +4,12 @@
 
 class TBoardHighlight;
 class TBoardImage;
+class TComboBox;
+class TEdit;
+class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TRadioPanel;
 
 // The card's screen: the main window with its stored layout and the card's
 // jumper logic.
@@ -25,6 +29,17 @@ public:
     TBoardHighlight *Filter1BoardHighlight = nullptr;
     TBoardHighlight *Filter2BoardHighlight = nullptr;
     TBoardHighlight *BaseBoardHighlight = nullptr;
+    // Published components of the layout; the other controls of the panels
+    // are found by their names.
+    TRadioPanel *IRQPanel = nullptr;
+    TRadioPanel *Filter1Panel = nullptr;
+    TRadioPanel *Filter2Panel = nullptr;
+    TRadioPanel *InputPanel = nullptr;
+    TRadioPanel *IOPanel = nullptr;
+    TRadioPanel *BasePanel = nullptr;
+    TComboBox *IRQBox = nullptr;
+    TEdit *BaseEdit = nullptr;
+    TLabel *BaseLabelFeedback = nullptr;
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
     TMenuItem *Exit2 = nullptr;
@@ -33,7 +48,17 @@ public:
     TMenuItem *TechnicalSupport1 = nullptr;
 
     // Published handlers, bound by the layout.
+    void IRQBoxChange(QObject *sender);
+    void IRQJumperClick(QObject *sender);
+    void FilterJumperClick(QObject *sender);
+    void FilterCheckClick(QObject *sender);
     void Exit2Click(QObject *sender);
+    void Filter1PanelEnter(QObject *sender);
+    void Filter2PanelEnter(QObject *sender);
+    void IRQPanelEnter(QObject *sender);
+    void BaseEditChange(QObject *sender);
+    void BaseEditKeyPress(QObject *sender, QChar &key);
+    void BaseJumperClick(QObject *sender);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,6 +68,7 @@ private:
     void SetWindowProperties();
     void CreateBoard();
     void ResolveBoardReferences();
+    void CreateSettingsPanels();
     void CreateMainMenu();
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 };

@@ -27,6 +27,8 @@ void TRadioPanel::SetFinalAnchors(TAnchors anchors)
 
 void TRadioPanel::SetColor(const QColor &color)
 {
+    if (color == FColor && palette().color(QPalette::Window) == color)
+        return;
     FColor = color;
     QPalette colours = palette();
     colours.setColor(QPalette::Window, color);
@@ -36,18 +38,24 @@ void TRadioPanel::SetColor(const QColor &color)
 
 void TRadioPanel::SetBevelOuter(TBevelCut bevel)
 {
+    if (bevel == FBevelOuter)
+        return;
     FBevelOuter = bevel;
     update();
 }
 
 void TRadioPanel::SetBevelInner(TBevelCut bevel)
 {
+    if (bevel == FBevelInner)
+        return;
     FBevelInner = bevel;
     update();
 }
 
 void TRadioPanel::SetBevelWidth(int width)
 {
+    if (width == FBevelWidth)
+        return;
     FBevelWidth = width;
     update();
 }
@@ -73,15 +81,16 @@ bool TRadioPanel::Contains(const QWidget *widget) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
-void TRadioPanel::FocusChanged(QWidget *old, QWidget *now)
+void TRadioPanel::FocusChanged(QWidget *, QWidget *now)
 {
+    // Compared with the last focus of the same window rather than with `old`:
+    // when a window is activated again, `old` lies in another window (or is
+    // none) although the focus inside this window never moved.
     if (!now || now->window() != window())
         return;
-    // A window that becomes active again gives the focus back to where it
-    // was; that is no entering.
-    const bool entering = Contains(now) && !Contains(old) && !FFocusWasInside;
-    FFocusWasInside = Contains(now);
-    if (entering && OnEnter)
+    const bool cameFromOutside = !FLastFocus || FLastFocus->window() != now->window() || !Contains(FLastFocus);
+    FLastFocus = now;
+    if (OnEnter && Contains(now) && cameFromOutside)
         OnEnter(this);
 }
 

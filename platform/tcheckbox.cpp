@@ -1,0 +1,10 @@
+#include "tcheckbox.h"
+
+TCheckBox::TCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
+}
