@@ -4,6 +4,7 @@
 
 class TMainMenu;
 class TMenuItem;
+class TSetupSupporter;
 
 // The card's screen: the main window with its stored layout and the card's
 // jumper logic.
@@ -22,9 +23,13 @@ public:
     TMenuItem *Help1 = nullptr;
     TMenuItem *Howtousethisprogram1 = nullptr;
     TMenuItem *TechnicalSupport1 = nullptr;
+    TSetupSupporter *SetSup = nullptr;
 
     // Published handlers, bound by the layout.
+    void FormCreate(QObject *sender);
     void Exit2Click(QObject *sender);
+    void Howtousethisprogram1Click(QObject *sender);
+    void TechnicalSupport1Click(QObject *sender);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -33,6 +38,7 @@ private:
     void CreateLayout();
     void SetWindowProperties();
     void CreateMainMenu();
+    void CreateSupporter();
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 };
 
