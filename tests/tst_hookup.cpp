@@ -42,7 +42,7 @@ private slots:
 
 private:
     // The program's main window, shown, with the supporter's build done.
-    void ShowAndBuild(TMainForm &form);
+    [[nodiscard]] bool ShowAndBuild(TMainForm &form);
 
     QStringList FReports;
 };
@@ -63,12 +63,11 @@ void TestHookup::cleanup()
     TApplication::SetMessageBoxResponder(nullptr);
 }
 
-void TestHookup::ShowAndBuild(TMainForm &form)
+bool TestHookup::ShowAndBuild(TMainForm &form)
 {
     TApplication::Instance()->SetMainForm(&form);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.SetSup->HelpForm());
+    return QTest::qWaitForWindowExposed(&form) && QTest::qWaitFor([&] { return form.SetSup->HelpForm(); });
 }
 
 void TestHookup::supporterSettings()
@@ -103,7 +102,7 @@ void TestHookup::supporterSettings()
 void TestHookup::startUpShowsHeaderThenHelp()
 {
     TMainForm form;
-    ShowAndBuild(form);
+    QVERIFY(ShowAndBuild(form));
     QVERIFY(!TApplication::Instance()->OnIdle());
     const auto *header = form.findChild<QLabel *>(QStringLiteral("HeaderLabel"));
     QVERIFY(header);
@@ -127,7 +126,7 @@ void TestHookup::startUpShowsHeaderThenHelp()
 void TestHookup::startHidesTheHelpWindow()
 {
     TMainForm form;
-    ShowAndBuild(form);
+    QVERIFY(ShowAndBuild(form));
     THelpForm *help = form.SetSup->HelpForm();
     QTRY_VERIFY(help->isVisible());
     help->StartButton->click();
@@ -138,7 +137,7 @@ void TestHookup::startHidesTheHelpWindow()
 void TestHookup::helpMenuShowsTheSameWindowsAgain()
 {
     TMainForm form;
-    ShowAndBuild(form);
+    QVERIFY(ShowAndBuild(form));
     THelpForm *help = form.SetSup->HelpForm();
     TTechForm *tech = form.SetSup->TechForm();
     QTRY_VERIFY(help->isVisible());

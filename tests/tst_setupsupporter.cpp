@@ -112,11 +112,12 @@ struct Host
     }
 
     // Builds as the program does: from the application's idle event.
-    void BuildOnIdle()
+    [[nodiscard]] bool BuildOnIdle()
     {
         TApplication::Instance()->SetOnIdle(
             [this](QObject *sender, bool &done) { supporter->AppIdle(sender, done); });
-        QTRY_VERIFY(!TApplication::Instance()->OnIdle());
+        return QTest::qWaitFor([] { return !TApplication::Instance()->OnIdle(); })
+               && supporter->HeaderLabel();
     }
 
     QString Header() const { return supporter->HeaderLabel()->text(); }
@@ -214,7 +215,7 @@ void TestSetupSupporter::buildsNothingBeforeTheIdlePass()
 void TestSetupSupporter::withoutCardStringEvent()
 {
     Host host;
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QCOMPARE(host.Header(), QStringLiteral("DQ-8800-RL Series Settings Program"));
     QVERIFY(!host.supporter->PCIForm());
     QVERIFY(!host.window.findChild<TPCIForm *>());
@@ -236,7 +237,7 @@ void TestSetupSupporter::headerLabelSpansTheClientArea()
     Host host;
     host.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QLabel *header = host.supporter->HeaderLabel();
     QWidget *client = host.window.centralWidget();
     QCOMPARE(header->objectName(), QStringLiteral("HeaderLabel"));
@@ -261,7 +262,7 @@ void TestSetupSupporter::techWindow()
     Host host;
     host.supporter->SetCompanyName(QStringLiteral("Acme"));
     host.supporter->SetCallHow(QStringLiteral("weekdays at (555) 555-0100"));
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     TTechForm *tech = host.supporter->TechForm();
     QCOMPARE(tech->objectName(), QStringLiteral("TechForm"));
     QCOMPARE(tech->windowTitle(), QStringLiteral("Technical Support"));
@@ -296,7 +297,7 @@ void TestSetupSupporter::closeButtonsAndEscOnlyHide()
 {
     Host host;
     host.DescribeCards({QStringLiteral("Card 0")});
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     const QPointer<TTechForm> tech = host.supporter->TechForm();
     tech->show();
     QTRY_COMPARE(QApplication::activeWindow(), tech.data());
@@ -349,7 +350,7 @@ void TestSetupSupporter::cardList()
     LLQLDEVDRV::SetDriverLibraryPath(library);
     Host host;
     host.DescribeCards(cardLines);
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QCOMPARE(host.requested, requested);
     QCOMPARE(host.supporter->PCIForm()->PCIMemo->Lines(), memo);
     QCOMPARE(host.Header(), header);
@@ -361,7 +362,7 @@ void TestSetupSupporter::installedCardsWindowAndMenuItem()
     LLQLDEVDRV::SetDriverLibraryPath(DRIVER_FIXTURE_THREE);
     Host host;
     host.DescribeCards({"A", "B", "C"});
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
 
     QCOMPARE(Captions(host.file), (QStringList{"Display DQ-8800-RL Cards Installed", "E&xit"}));
     TMenuItem *item = host.file->Items(0);
@@ -430,7 +431,7 @@ void TestSetupSupporter::cardNameAndSeries()
     host.supporter->SetUseCardNameB(useCardNameB);
     host.supporter->SetbSeries(series);
     host.DescribeCards({QStringLiteral("card")});
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     // The name is taken when the build starts; later changes do not reach it.
     host.supporter->SetUseCardNameB(!useCardNameB);
     QCOMPARE(host.supporter->CardName(), shownName);
@@ -456,7 +457,7 @@ void TestSetupSupporter::noFileItemToExtend()
     LLQLDEVDRV::SetDriverLibraryPath(DRIVER_FIXTURE_COMPLETE);
     Host host(fileCaption, withMenu);
     host.DescribeCards({QStringLiteral("card")});
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     if (host.file)
         QCOMPARE(Captions(host.file), QStringList{"E&xit"});
     QVERIFY(!host.window.findChild<TMenuItem *>(QStringLiteral("DisplayPCI")));
@@ -475,7 +476,7 @@ void TestSetupSupporter::cardStringExceptionEndsTheBuild()
             throw std::runtime_error("Card 1 does not answer");
         return QStringLiteral("card");
     };
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QCOMPARE(FReports, QStringList{"Card 1 does not answer"});
     QCOMPARE(host.Header(), QString());
     QVERIFY(host.supporter->PCIForm()->isVisible());
@@ -488,7 +489,7 @@ void TestSetupSupporter::cardStringExceptionEndsTheBuild()
 void TestSetupSupporter::buildsOnceHoweverManyIdlePasses()
 {
     Host host;
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QTest::qWait(50);
     bool done = true;
     host.supporter->AppIdle(TApplication::Instance(), done);
@@ -536,7 +537,7 @@ void TestSetupSupporter::refusedTimerIsReportedAfterTheBuild()
 {
     Host host;
     host.supporter->RefuseTimers = true;
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QCOMPARE(FReports, QStringList{"Not enough timers available"});
     QVERIFY(host.supporter->HelpForm());
     QVERIFY(host.supporter->TechForm());
@@ -550,7 +551,7 @@ void TestSetupSupporter::failingTickIsReportedAndTicksGoOn()
 {
     Host host;
     host.supporter->FailingTicks = 2;
-    host.BuildOnIdle();
+    QVERIFY(host.BuildOnIdle());
     QTRY_VERIFY(host.supporter->HelpForm()->isVisible());
     QCOMPARE(host.supporter->Ticks, 3);
     QCOMPARE(FReports, (QStringList{"tick failed", "tick failed"}));
