@@ -36,8 +36,10 @@ void TMainForm::CreateLayout()
     CreateBoard();
     CreateSettingsPanels();
     CreateMainMenu();
+    CreateSupporter();
     ResolveBoardReferences();
     Component::SetLoading(this, false);
+    FormCreate(this);
 }
 
 void TMainForm::SetWindowProperties()
@@ -84,7 +86,9 @@ void TMainForm::CreateMainMenu()
     Exit2->OnClick = [this](QObject *sender) { Exit2Click(sender); };
     Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));
     Howtousethisprogram1 = AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
+    Howtousethisprogram1->OnClick = [this](QObject *sender) { Howtousethisprogram1Click(sender); };
     TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), QStringLiteral("&Technical Support"));
+    TechnicalSupport1->OnClick = [this](QObject *sender) { TechnicalSupport1Click(sender); };
 }
 
 void TMainForm::Exit2Click(QObject *)

@@ -10,6 +10,7 @@ class TLabel;
 class TMainMenu;
 class TMenuItem;
 class TRadioPanel;
+class TSetupSupporter;
 
 // The card's screen: the main window with its stored layout and the card's
 // jumper logic.
@@ -46,13 +47,17 @@ public:
     TMenuItem *Help1 = nullptr;
     TMenuItem *Howtousethisprogram1 = nullptr;
     TMenuItem *TechnicalSupport1 = nullptr;
+    TSetupSupporter *SetSup = nullptr;
 
     // Published handlers, bound by the layout.
     void IRQBoxChange(QObject *sender);
     void IRQJumperClick(QObject *sender);
     void FilterJumperClick(QObject *sender);
     void FilterCheckClick(QObject *sender);
+    void FormCreate(QObject *sender);
+    void Howtousethisprogram1Click(QObject *sender);
     void Exit2Click(QObject *sender);
+    void TechnicalSupport1Click(QObject *sender);
     void Filter1PanelEnter(QObject *sender);
     void Filter2PanelEnter(QObject *sender);
     void IRQPanelEnter(QObject *sender);
@@ -70,6 +75,7 @@ private:
     void ResolveBoardReferences();
     void CreateSettingsPanels();
     void CreateMainMenu();
+    void CreateSupporter();
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 };
 

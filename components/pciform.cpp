@@ -1,0 +1,37 @@
+#include "pciform.h"
+
+#include "anchors.h"
+#include "tbutton.h"
+#include "tmemo.h"
+
+namespace {
+// The size the window system gives a new window.
+const QSize NewWindowSize(320, 240);
+} // namespace
+
+TPCIForm::TPCIForm(QWidget *owner)
+    : TForm(owner)
+    , PCIMemo(new TMemo(this))
+    , CloseButton(new TButton(this))
+{
+    setObjectName(QStringLiteral("PCIForm"));
+    SetStayOnTop(true);
+    SetOuterSize(NewWindowSize.width(), NewWindowSize.height());
+
+    PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
+    PCIMemo->setGeometry(8, 8, 305, 89);
+    PCIMemo->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+    PCIMemo->SetReadOnly(true);
+
+    // Centred on the new window's outer width and, unlike the support window,
+    // not centred again after the fit: the established look of this window.
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry((Width() - 73) / 2, 105, 73, 25);
+    CloseButton->SetCancel(true);
+    CloseButton->setText(QStringLiteral("Close"));
+    setTabOrder(CloseButton, PCIMemo);
+
+    FitToControls();
+    Anchors::Set(PCIMemo, akLeft | akTop | akRight | akBottom);
+    Anchors::Set(CloseButton, akBottom);
+}
