@@ -147,6 +147,8 @@ QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString 
 void THelpForm::SetDocument(const QByteArray &rtf)
 {
     RtfReader::Read(rtf, HelpRich->document());
+    // Open at the title, not where loading left the cursor.
+    HelpRich->moveCursor(QTextCursor::Start);
 }
 
 void THelpForm::StartButtonClick(QObject *)
