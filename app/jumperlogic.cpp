@@ -58,9 +58,9 @@ void TMainForm::IRQPanelEnter(QObject *)
     IRQBox->SetItemIndex(0);
 }
 
-void TMainForm::Filter1PanelEnter(QObject *)
+void TMainForm::EnterFilters(int first, int last)
 {
-    for (int i = 0; i < FiltersPerPanel; ++i) {
+    for (int i = first; i <= last; ++i) {
         FilterJumpers[i] = findChild<TTwoJumper *>(QStringLiteral("FilterJumper%1").arg(i));
         FilterChecks[i] = findChild<TCheckBox *>(QStringLiteral("FilterCheck%1").arg(i));
         if (FilterJumpers[i])
@@ -70,16 +70,14 @@ void TMainForm::Filter1PanelEnter(QObject *)
     }
 }
 
+void TMainForm::Filter1PanelEnter(QObject *)
+{
+    EnterFilters(0, FiltersPerPanel - 1);
+}
+
 void TMainForm::Filter2PanelEnter(QObject *)
 {
-    for (int i = FiltersPerPanel; i < FilterCount; ++i) {
-        FilterJumpers[i] = findChild<TTwoJumper *>(QStringLiteral("FilterJumper%1").arg(i));
-        FilterChecks[i] = findChild<TCheckBox *>(QStringLiteral("FilterCheck%1").arg(i));
-        if (FilterJumpers[i])
-            Component::SetTag(FilterJumpers[i], i);
-        if (FilterChecks[i])
-            Component::SetTag(FilterChecks[i], i);
-    }
+    EnterFilters(FiltersPerPanel, FilterCount - 1);
 }
 
 void TMainForm::IRQBoxChange(QObject *)

@@ -76,6 +76,8 @@ private:
     void CreateSettingsPanels();
     void CreateMainMenu();
     void CreateSupporter();
+    // Fills the filter tables for filters first to last and tags their controls.
+    void EnterFilters(int first, int last);
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 };
 

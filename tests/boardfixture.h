@@ -9,6 +9,14 @@
 #include <QMainWindow>
 #include <QTest>
 
+inline QStringList ItemCaptions(const TMenuItem *item)
+{
+    QStringList captions;
+    for (int i = 0; i < item->Count(); ++i)
+        captions << item->Items(i)->Caption();
+    return captions;
+}
+
 // A small card screen: a main window with File and Help menus, a board image
 // at its layout place and whatever highlights and panels a test adds.
 struct BoardFixture
@@ -75,13 +83,7 @@ struct BoardFixture
         return true;
     }
 
-    QStringList BarCaptions() const
-    {
-        QStringList captions;
-        for (int i = 0; i < menu->Items()->Count(); ++i)
-            captions << menu->Items()->Items(i)->Caption();
-        return captions;
-    }
+    QStringList BarCaptions() const { return ItemCaptions(menu->Items()); }
 
     TMenuItem *Group(const QString &caption) const
     {

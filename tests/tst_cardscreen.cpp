@@ -6,6 +6,7 @@
 #include "tbutton.h"
 #include "tedit.h"
 #include "template.h"
+#include "boardfixture.h"
 #include "testmain.h"
 #include "tlabel.h"
 #include "tmainmenu.h"
@@ -15,14 +16,6 @@
 #include <QAction>
 
 namespace {
-
-QStringList Captions(const TMenuItem *item)
-{
-    QStringList captions;
-    for (int i = 0; i < item->Count(); ++i)
-        captions << item->Items(i)->Caption();
-    return captions;
-}
 
 // Closed state of BaseJumper3 to BaseJumper9 as a string of C and O.
 QString AddressJumpers(const TMainForm &form)
@@ -83,11 +76,11 @@ void TestCardScreen::menuBarOfTheRunningProgram()
     TMainForm form;
     QVERIFY(Start(form));
     const TMenuItem *bar = form.MainMenu1->Items();
-    QCOMPARE(Captions(bar), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
-    QCOMPARE(Captions(bar->Items(1)), (QStringList{"&IRQ Level", "Manual &Filter Selection Chs 0-15",
+    QCOMPARE(ItemCaptions(bar), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
+    QCOMPARE(ItemCaptions(bar->Items(1)), (QStringList{"&IRQ Level", "Manual &Filter Selection Chs 0-15",
                                                    "Manual &Filter Selection Chs 16-31", "&Base Address"}));
-    QCOMPARE(Captions(bar->Items(2)), (QStringList{"&I/O", "I&nput"}));
-    QCOMPARE(Captions(form.File1), QStringList{"E&xit"});
+    QCOMPARE(ItemCaptions(bar->Items(2)), (QStringList{"&I/O", "I&nput"}));
+    QCOMPARE(ItemCaptions(form.File1), QStringList{"E&xit"});
     const QStringList names{"Settings1", "Options1", "IRQLevel1", "ManualFilterSelectionChs0151",
                             "ManualFilterSelectionChs16311", "BaseAddress1", "IO1", "Input1"};
     for (const QString &name : names)

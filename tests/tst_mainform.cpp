@@ -1,4 +1,5 @@
 #include "template.h"
+#include "boardfixture.h"
 #include "testmain.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
@@ -6,14 +7,6 @@
 #include <QTimer>
 
 namespace {
-
-QStringList Captions(const TMenuItem *item)
-{
-    QStringList captions;
-    for (int i = 0; i < item->Count(); ++i)
-        captions << item->Items(i)->Caption();
-    return captions;
-}
 
 } // namespace
 
@@ -44,9 +37,9 @@ void TestMainForm::windowProperties()
 void TestMainForm::mainMenuAsLaidOut()
 {
     TMainForm form;
-    QCOMPARE(Captions(form.MainMenu1->Items()), (QStringList{"&File", "&Help"}));
-    QCOMPARE(Captions(form.File1), QStringList{"E&xit"});
-    QCOMPARE(Captions(form.Help1), (QStringList{"H&ow to use this program", "&Technical Support"}));
+    QCOMPARE(ItemCaptions(form.MainMenu1->Items()), (QStringList{"&File", "&Help"}));
+    QCOMPARE(ItemCaptions(form.File1), QStringList{"E&xit"});
+    QCOMPARE(ItemCaptions(form.Help1), (QStringList{"H&ow to use this program", "&Technical Support"}));
     const QStringList names{"File1", "Exit2", "Help1", "Howtousethisprogram1", "TechnicalSupport1"};
     for (const QString &name : names)
         QVERIFY2(form.findChild<TMenuItem *>(name), qPrintable(name));
