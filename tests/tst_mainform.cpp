@@ -1,14 +1,10 @@
-#include "template.h"
 #include "boardfixture.h"
+#include "template.h"
 #include "testmain.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 
 #include <QTimer>
-
-namespace {
-
-} // namespace
 
 class TestMainForm : public QObject
 {
