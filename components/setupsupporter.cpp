@@ -14,12 +14,19 @@
 #include "tmenuitem.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QTimerEvent>
+
+#include <stdexcept>
 
 namespace {
 
 constexpr int TimerPeriodMs = 100;
+// Entry numbers fit in a byte.
+constexpr int MaxCalibEntries = 256;
+
+using namespace MessageBoxFlags;
 
 // Modeless and in front.
 void ShowInFront(QWidget *window)
@@ -38,7 +45,7 @@ TSetupSupporter::TSetupSupporter(QObject *owner)
 
 TSetupSupporter::~TSetupSupporter()
 {
-    Running = false;
+    FRunning = false;
     if (FTimerId)
         killTimer(FTimerId);
 }
@@ -215,7 +222,7 @@ void TSetupSupporter::UpdateTimer()
         killTimer(FTimerId);
         FTimerId = 0;
     }
-    if (!Running && !HelpPending)
+    if (!FRunning && !HelpPending)
         return;
     FTimerId = StartSystemTimer(TimerPeriodMs);
     if (!FTimerId)
@@ -229,12 +236,18 @@ int TSetupSupporter::StartSystemTimer(int intervalMs)
 
 void TSetupSupporter::timerEvent(QTimerEvent *)
 {
+    // A box or a handler's own event loop lets timer events through; a pass
+    // must not start inside the one before it.
+    if (FInTick)
+        return;
+    FInTick = true;
     // A failing tick is reported and the message loop goes on.
     try {
         TimerTick();
     } catch (...) {
         TApplication::HandleException(this);
     }
+    FInTick = false;
 }
 
 void TSetupSupporter::TimerTick()
@@ -244,7 +257,109 @@ void TSetupSupporter::TimerTick()
             ShowInFront(FHelpForm);
         HelpPending = false;
         UpdateTimer();
+    } else if (FRunning) {
+        CalibrationPass();
     }
+}
+
+void TSetupSupporter::SetRunning(bool value)
+{
+    if (value == FRunning)
+        return;
+    FRunning = value;
+    UpdateTimer();
+}
+
+int TSetupSupporter::AddCalibEntry(const TCalibEntry &entry)
+{
+    if (FCalibEntries.size() >= MaxCalibEntries)
+        throw EComponentError("Too many calibration entries: at most 256 can be added.");
+    FCalibEntries.append(entry);
+    return int(FCalibEntries.size()) - 1;
+}
+
+void TSetupSupporter::StartCalibration()
+{
+    if (FChangeButtons)
+        GiveRunButtons(OnStopButtonClick, QStringLiteral("Stop"));
+    SetRunning(true);
+}
+
+void TSetupSupporter::StopCalibration()
+{
+    if (FChangeButtons)
+        GiveRunButtons(OnStartButtonClick, QStringLiteral("Start"));
+    SetRunning(false);
+}
+
+void TSetupSupporter::GiveRunButtons(const TNotifyEvent &onClick, const QString &caption)
+{
+    // By index: a handler may add entries while we go.
+    for (qsizetype i = 0; i < FCalibEntries.size(); ++i) {
+        if (TButton *button = FCalibEntries[i].RunButton()) {
+            button->OnClick = onClick;
+            button->setText(caption);
+        }
+    }
+}
+
+void TSetupSupporter::ShowChannelLine(quint8 channel, const QString &text)
+{
+    const QString line = QStringLiteral("Channel ") + QString::number(channel) + QLatin1Char('\t') + text;
+    for (qsizetype i = 0; i < FCalibEntries.size(); ++i) {
+        QListWidget *list = FCalibEntries[i].ChannelList();
+        QListWidgetItem *item = list ? list->item(channel) : nullptr;
+        if (!item)
+            throw std::out_of_range(QStringLiteral("The channel list of calibration entry %1 has no line for channel %2.")
+                                        .arg(i)
+                                        .arg(channel)
+                                        .toStdString());
+        item->setText(line);
+    }
+}
+
+void TSetupSupporter::CalibrationPass()
+{
+    // Copies: a handler may reassign its own event.
+    if (const TNotifyEvent beginCalib = FOnBeginCalib)
+        beginCalib(this);
+    const TCalibEvent getCalibString = OnGetCalibString;
+    if (!getCalibString) {
+        // Stopped first: the box would let the timer's ticks through.
+        SetRunning(false);
+        TApplication::MessageBox(QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                                 QStringLiteral("OnGetCalibString Not Assigned"),
+                                 MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+        StopCalibration();
+        return;
+    }
+    for (qsizetype i = 0; i < FCalibEntries.size(); ++i) {
+        if (QWidget *control = FCalibEntries[i].HideControl())
+            control->hide();
+    }
+    // One flag for the whole pass: any usable channel clears it.
+    bool itsAllBad = true;
+    const int channels = FChannels;
+    for (int channel = 0; channel < channels; ++channel)
+        ShowChannelLine(quint8(channel), getCalibString(this, quint8(channel), itsAllBad));
+    // No channel read, nothing to judge.
+    if (itsAllBad && channels > 0)
+        ReportTotalFailure();
+}
+
+void TSetupSupporter::ReportTotalFailure()
+{
+    // Stopped while the box is open; Retry starts a fresh period once it closes.
+    SetRunning(false);
+    const int answer = TApplication::MessageBox(
+        QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed at a different "
+                       "base address."),
+        QStringLiteral("Total A/D failure"),
+        MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
+    if (answer == IDRETRY)
+        SetRunning(true);
+    else
+        StopCalibration();
 }
 
 void TSetupSupporter::CloseButtonClick(QObject *sender)

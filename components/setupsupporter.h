@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calibentry.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,6 +19,26 @@ class TTechForm;
 // window, the Help, Technical Support and installed-cards windows) on the
 // first idle pass, and runs the 100 ms timer that opens the Help window
 // shortly after start-up.
+//
+// The same timer drives a calibration run for hosts that read a card's
+// channels: while Running, every tick calls OnBeginCalib, asks
+// OnGetCalibString for channels 0 to Channels - 1 and writes each answer as
+// "Channel n<TAB>text" into line n of every entry's list.
+// - A host registers its controls with AddCalibEntry(TCalibEntry(...)), which
+//   answers the entry's number (0 to 255) and throws EComponentError once 256
+//   entries exist, adding nothing.
+// - StartCalibration() begins a run: with ChangeButtons the run buttons get
+//   OnStopButtonClick and the caption "Stop", then SetRunning(true).
+//   StopCalibration() is its counterpart ("Start", OnStartButtonClick). With
+//   ChangeButtons false neither touches the buttons.
+// - The lists are QListWidgets that already hold a line for every channel;
+//   lines are replaced through item(n), and the TAB shows as spacing up to the
+//   next tab stop. A missing line throws std::out_of_range naming the channel,
+//   which ends the pass; the timer's guard reports it and the run goes on.
+// - With Channels 0 a pass reads nothing, so there is nothing to judge: no
+//   failure box, and the run goes on calling OnBeginCalib.
+// - No tick starts while an earlier one is still inside a message box or a
+//   handler's own event loop.
 class TSetupSupporter : public QObject
 {
     Q_OBJECT
@@ -80,6 +103,15 @@ public:
     // Runs the timer while the Help window is pending or a calibration runs.
     void UpdateTimer();
 
+    bool Running() const { return FRunning; }
+    void SetRunning(bool value);
+    int AddCalibEntry(const TCalibEntry &entry);
+    const QList<TCalibEntry> &CalibEntries() const { return FCalibEntries; }
+    void StartCalibration();
+    void StopCalibration();
+    // Replaces line `channel` of every entry's list.
+    void ShowChannelLine(quint8 channel, const QString &text);
+
     void CloseButtonClick(QObject *sender);
     void DisplayPCIClick(QObject *sender);
 
@@ -98,6 +130,9 @@ private:
     void BuildPCIWindow(QWidget *mainWindow);
     bool ListInstalledCards();
     void SetHeaderText(bool found);
+    void CalibrationPass();
+    void ReportTotalFailure();
+    void GiveRunButtons(const TNotifyEvent &onClick, const QString &caption);
 
     QString FCompanyName;
     QString FCardNameA;
@@ -110,8 +145,9 @@ private:
     bool FbSeries = true;
 
     bool HelpPending = false;
-    bool Running = false;
+    bool FRunning = false;
     int FTimerId = 0;
+    bool FInTick = false;
     TNotifyEvent FOnBeginCalib;
 
     bool FBuilt = false;
@@ -120,4 +156,5 @@ private:
     QPointer<TPCIForm> FPCIForm;
     QPointer<THelpForm> FHelpForm;
     QPointer<TTechForm> FTechForm;
+    QList<TCalibEntry> FCalibEntries;
 };

@@ -7,8 +7,9 @@ TButton::TButton(QWidget *parent)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick(this);
+        // A copy: the handler may give the button another one (Start becomes Stop).
+        if (const auto handler = OnClick)
+            handler(this);
     });
 }
 
