@@ -4,6 +4,7 @@
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "radiopanel.h"
+#include "twojumper.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ const HighlightRow Highlights[] = {
 };
 
 const char CardPhotograph[] = ":/card.jpg";
+const char CardName[] = "DQ-8800-RL card";
+
+// Tells a screen reader which panel a jumper belongs to, in the words of the
+// marker that opens the panel.
+void DescribePanel(TRadioPanel *panel, const QString &caption)
+{
+    panel->setAccessibleName(caption);
+    const QString description = QStringLiteral("%1 jumpers").arg(caption);
+    for (TTwoJumper *jumper : panel->findChildren<TTwoJumper *>(Qt::FindDirectChildrenOnly))
+        jumper->setAccessibleDescription(description);
+}
 
 } // namespace
 
@@ -43,6 +55,7 @@ void TMainForm::CreateBoard()
     photograph.LoadFromFile(QString::fromLatin1(CardPhotograph));
     BoardImage1->SetPicture(photograph);
     BoardImage1->SetStretch(true);
+    BoardImage1->setAccessibleName(QString::fromLatin1(CardName));
 
     for (const HighlightRow &row : Highlights) {
         auto *highlight = new TBoardHighlight(BoardImage1);
@@ -61,5 +74,7 @@ void TMainForm::ResolveBoardReferences()
     for (const HighlightRow &row : Highlights) {
         auto *panel = findChild<TRadioPanel *>(QString::fromLatin1(row.RadioPanel));
         (this->*row.Field)->SetRadioPanel(panel);
+        if (panel)
+            DescribePanel(panel, (this->*row.Field)->CaptionText());
     }
 }

@@ -68,7 +68,8 @@ struct LabelRow
     int Left;
 };
 
-// Named after the interrupt number each shows, over IRQ0 ... IRQ10.
+// Named after the interrupt number each shows, over IRQ0 ... IRQ10; the
+// jumpers' accessible names come from them.
 const LabelRow IRQLabels[] = {
     {"IRQLabel3", "3", 8},     {"IRQLabel4", "4", 24},    {"IRQLabel5", "5", 44},    {"IRQLabel6", "6", 62},
     {"IRQLabel7", "7", 80},    {"IRQLabel9", "9", 98},    {"IRQLabel10", "10", 116}, {"IRQLabel11", "11", 134},
@@ -76,6 +77,7 @@ const LabelRow IRQLabels[] = {
 };
 const int IRQLabelTop = 8;
 
+// Over BaseJumper3 ... BaseJumper9.
 const LabelRow BaseLabels[] = {
     {"Label2", "A3", 40},      {"Label1", "A4", 58},      {"BaseLabel5", "A5", 77}, {"BaseLabel6", "A6", 94},
     {"BaseLabel7", "A7", 112}, {"BaseLabel8", "A8", 130}, {"BaseLabel9", "A9", 148},
@@ -163,8 +165,9 @@ void TMainForm::CreateSettingsPanels()
 
     // IRQPanel: the jumpers are positions 0 to 10, the labels the interrupt numbers.
     for (int i = 0; i < 11; ++i) {
-        AddJumper(this, IRQPanel, QStringLiteral("IRQ%1").arg(i), {8 + 18 * i, 24, 18, 34}, otLeft, false,
-                  &TMainForm::IRQJumperClick);
+        auto *jumper = AddJumper(this, IRQPanel, QStringLiteral("IRQ%1").arg(i), {8 + 18 * i, 24, 18, 34}, otLeft,
+                                 false, &TMainForm::IRQJumperClick);
+        jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(QLatin1String(IRQLabels[i].Caption)));
     }
     for (const LabelRow &row : IRQLabels)
         AddLabel(this, IRQPanel, row.Name, row.Caption, {row.Left, IRQLabelTop, 18, 18});
@@ -178,8 +181,11 @@ void TMainForm::CreateSettingsPanels()
     for (TRadioPanel *panel : {Filter1Panel, Filter2Panel}) {
         const int first = panel == Filter1Panel ? 0 : FiltersPerPanel;
         for (int row = 0; row < FiltersPerPanel; ++row) {
-            AddJumper(this, panel, QStringLiteral("FilterJumper%1").arg(first + row),
-                      {FilterJumperLeft(row), FilterRowTop(row), 34, 18}, otUp, false, &TMainForm::FilterJumperClick);
+            auto *jumper = AddJumper(this, panel, QStringLiteral("FilterJumper%1").arg(first + row),
+                                     {FilterJumperLeft(row), FilterRowTop(row), 34, 18}, otUp, false,
+                                     &TMainForm::FilterJumperClick);
+            // The name the label beside it shows.
+            jumper->setAccessibleName(QStringLiteral("F%1").arg(first + row));
         }
         for (int row = 0; row < FiltersPerPanel; ++row) {
             AddLabel(this, panel, QStringLiteral("FilterLabel%1").arg(first + row),
@@ -201,8 +207,9 @@ void TMainForm::CreateSettingsPanels()
 
     // BasePanel: jumper k sets address bit k; the pattern of 300 hexadecimal.
     for (int k = 3; k <= 9; ++k) {
-        AddJumper(this, BasePanel, QStringLiteral("BaseJumper%1").arg(k), {40 + 18 * (k - 3), 40, 18, 34}, otLeft,
-                  k <= 7, &TMainForm::BaseJumperClick);
+        auto *jumper = AddJumper(this, BasePanel, QStringLiteral("BaseJumper%1").arg(k),
+                                 {40 + 18 * (k - 3), 40, 18, 34}, otLeft, k <= 7, &TMainForm::BaseJumperClick);
+        jumper->setAccessibleName(QLatin1String(BaseLabels[k - 3].Caption));
     }
     for (const LabelRow &row : BaseLabels)
         AddLabel(this, BasePanel, row.Name, row.Caption, {row.Left, BaseLabelTop, 18, 18});

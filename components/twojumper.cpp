@@ -4,6 +4,7 @@
 #include "radiopanel.h"
 #include "systemcolors.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,6 +46,18 @@ void TTwoJumper::SetClosed(bool closed)
         return;
     FClosed = closed;
     update();
+    NotifyClosedChanged();
+}
+
+void TTwoJumper::NotifyClosedChanged()
+{
+    // Building an interface for every jumper is wasted while no screen reader listens.
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TTwoJumper::SetBaseColor(const QColor &color)
@@ -162,6 +175,7 @@ void TTwoJumper::Click()
 {
     FClosed = !FClosed;
     update();
+    NotifyClosedChanged();
     if (Component::IsClass(parent(), "TRadioPanel")) {
         auto *panel = static_cast<TRadioPanel *>(parent());
         if (panel->RadioEnabled())

@@ -56,6 +56,7 @@ private:
     void DrawLying();
     void Turn();
     QColor BackgroundColor() const;
+    void NotifyClosedChanged();
 
     TOrientationType FOrientation = otUp;
     bool FClosed = false;

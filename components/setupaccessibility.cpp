@@ -1,0 +1,35 @@
+#include "setupaccessibility.h"
+
+#include "boardhighlight.h"
+#include "boardhighlightaccessible.h"
+#include "boardimage.h"
+#include "twojumper.h"
+#include "twojumperaccessible.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// Qt asks once per class of the object's ancestry, most derived first.
+QAccessibleInterface *SetupAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TTwoJumper"))
+        return new TTwoJumperAccessible(static_cast<TTwoJumper *>(object));
+    if (className == QLatin1String("TBoardHighlight"))
+        return new TBoardHighlightAccessible(static_cast<TBoardHighlight *>(object));
+    // The photograph is a picture; its markers stay its children.
+    if (className == QLatin1String("TBoardImage"))
+        return new QAccessibleWidget(static_cast<TBoardImage *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallSetupAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(SetupAccessibleFactory);
+}

@@ -1,0 +1,89 @@
+#!/bin/sh
+# Installs the build into a staging folder and checks the desktop integration
+# with the validators the desktops themselves trust, then builds the Debian
+# package and lets lintian judge it.
+# Usage: test_install.sh BUILD_DIR
+# Exits 77 (skipped) when a validator is not installed; scripts/install-deps.sh
+# installs them all.
+set -eu
+
+build=$(cd "$1" && pwd)
+id=com.quenlor.DQ8800Setup
+package=dq8800-setup
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage=$work/stage
+missing=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+have() {
+    command -v "$1" >/dev/null 2>&1 || { missing="$missing $1"; return 1; }
+}
+
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+share=$stage/usr/share
+
+for file in \
+    usr/bin/$package \
+    usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/$id.svg \
+    usr/share/man/man1/$package.1.gz \
+    usr/share/doc/$package/copyright \
+    usr/share/doc/$package/changelog.Debian.gz; do
+    [ -f "$stage/$file" ] || fail "not installed: /$file"
+done
+
+# Each PNG is as large as the folder it sits in says (width and height are
+# the big-endian words at bytes 16 and 20).
+for size in 16 24 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -f "$png" ] || fail "no ${size}px icon"
+    dimensions=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+    [ "$dimensions" = "${size}x${size}" ] || fail "${size}px icon is $dimensions"
+done
+
+desktop=$share/applications/$id.desktop
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$stage/usr/bin/$exec_name" ] || fail "the desktop entry starts $exec_name, which is not installed"
+grep -q "<id>$id</id>" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo file has another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo file launches another desktop entry"
+gzip -t "$share/man/man1/$package.1.gz" || fail "the manual page is no gzip file"
+
+if have desktop-file-validate; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+if have appstreamcli; then
+    appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+fi
+
+if have cpack && have dpkg-shlibdeps && have dpkg-deb && have lintian; then
+    cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
+        || { cat "$work/cpack.log"; fail "cpack"; }
+    deb=$(ls "$work"/package/${package}_*.deb)
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    echo "$depends" | grep -q libqt6widgets6 || fail "the package does not depend on the Qt widgets library"
+    dpkg-deb -c "$deb" >"$work/contents"
+    grep -q "./usr/share/doc/$package/changelog.Debian.gz" "$work/contents" || fail "no changelog in the package"
+    # Stripped: no debugging sections left in the program.
+    dpkg-deb -x "$deb" "$work/unpacked"
+    if have readelf; then
+        readelf -S "$work/unpacked/usr/bin/$package" | grep -q '\.debug_info' && fail "the program is not stripped"
+    fi
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+    cat "$work/lintian.log"
+    grep -q '^E:' "$work/lintian.log" && fail "lintian reports errors"
+fi
+
+if [ -n "$missing" ]; then
+    echo "SKIP: not installed:$missing"
+    exit 77
+fi
+echo "PASS"
