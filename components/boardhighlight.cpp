@@ -253,21 +253,24 @@ void TBoardHighlight::Unlight()
     update();
 }
 
-QImage TBoardHighlight::CaptureUnder() const
+QImage TBoardHighlight::CaptureUnder(qreal ratio) const
 {
     if (ParentIsBoardImage())
-        return static_cast<const TBoardImage *>(parent())->Snapshot(geometry());
-    QImage image(size(), QImage::Format_RGB32);
+        return static_cast<const TBoardImage *>(parent())->Snapshot(geometry(), ratio);
+    QImage image(int(std::nearbyint(width() * ratio)), int(std::nearbyint(height() * ratio)), QImage::Format_RGB32);
     const QWidget *behind = parentWidget() ? parentWidget() : this;
     image.fill(behind->palette().color(behind->backgroundRole()));
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
 void TBoardHighlight::BuildStateBitmaps()
 {
-    const QImage under = CaptureUnder();
-    const int xMax = width() - 1;
-    const int yMax = height() - 1;
+    // Built at the screen's device-pixel ratio, so the ring is drawn on the
+    // device pixels rather than enlarged from a 1x picture.
+    const QImage under = CaptureUnder(devicePixelRatioF());
+    const int xMax = under.width() - 1;
+    const int yMax = under.height() - 1;
     FDimBitmap = under.copy();
     PaintMarkerRing(FDimBitmap, xMax, yMax, FDimStrength, FMarkerColor, false);
     FBrightBitmap = under.copy();
@@ -345,6 +348,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
             FLinkedMenu = nullptr;
         }
         FBitmapsReady = true;
+    } else if (FDimBitmap.devicePixelRatio() != devicePixelRatioF()) {
+        // Moved to a screen of another pixel density.
+        BuildStateBitmaps();
     }
     QPainter(this).drawImage(0, 0, StateBitmap());
 }

@@ -96,7 +96,7 @@ private:
     QList<TBoardHighlight *> LinkedHighlights() const;
     bool IsLinkedTo(const TBoardHighlight *other) const;
     void PinAndFocus();
-    QImage CaptureUnder() const;
+    QImage CaptureUnder(qreal ratio) const;
     const QImage &StateBitmap() const;
     void BuildPopup();
     void PlacePopup(int panelLeft, int panelTop);

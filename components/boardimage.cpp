@@ -182,15 +182,21 @@ void TBoardImage::paintEvent(QPaintEvent *)
     DrawPicture(painter);
 }
 
-QImage TBoardImage::Snapshot(const QRect &area) const
+QImage TBoardImage::Snapshot(const QRect &area, qreal ratio) const
 {
-    QImage image(area.size(), QImage::Format_RGB32);
+    // At the screen's device-pixel ratio the copy stays as sharp as the board.
+    const QSize pixels(int(std::nearbyint(area.width() * ratio)), int(std::nearbyint(area.height() * ratio)));
+    QImage image(pixels, QImage::Format_RGB32);
     // Where the picture does not reach, the window behind shows through.
     const QWidget *behind = parentWidget() ? parentWidget() : this;
     image.fill(behind->palette().color(behind->backgroundRole()));
-    QPainter painter(&image);
-    painter.translate(-area.topLeft());
-    FPicture.StretchDraw(painter, DrawingRect());
+    {
+        QPainter painter(&image);
+        painter.scale(ratio, ratio);
+        painter.translate(-area.topLeft());
+        FPicture.StretchDraw(painter, DrawingRect());
+    }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

@@ -55,7 +55,7 @@ public:
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     unsigned GetPalette() const;
     // What the image shows in `area` (its own coordinates), children left out.
-    QImage Snapshot(const QRect &area) const;
+    QImage Snapshot(const QRect &area, qreal ratio = 1.0) const;
 
     void HandlePictureChange();
 

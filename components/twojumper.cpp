@@ -109,24 +109,29 @@ QColor TTwoJumper::BackgroundColor() const
     return SystemColors::BtnFace();
 }
 
-void TTwoJumper::DrawLying()
+void TTwoJumper::DrawLying(qreal ratio)
 {
     const bool vertical = IsVertical(FOrientation);
     const int w = vertical ? height() : width();
     const int h = vertical ? width() : height();
-    FDrawBitmap = QImage(w, h, QImage::Format_RGB32);
+    // The 1x shapes placed on the device-pixel grid: sharp edges and
+    // one-pixel outlines on a high-density screen, the same picture at 1x.
+    const auto device = [ratio](double value) { return Nearest(value * ratio); };
+    FDrawBitmap = QImage(device(w), device(h), QImage::Format_RGB32);
 
     QPainter canvas(&FDrawBitmap);
     const QColor background = BackgroundColor();
-    canvas.fillRect(0, 0, w, h, background);
+    canvas.fillRect(0, 0, device(w), device(h), background);
 
     const QColor fill = FClosed ? FJumperColor : FBaseColor;
     canvas.setPen(QPen(FBorderStyle == bsSingle ? QColor(Qt::black) : fill, 0));
     canvas.setBrush(fill);
-    if (FClosed)
-        canvas.drawRect(OutlineBox(0, 0, w, h));
-    else
-        canvas.drawRoundedRect(OutlineBox(1, 1, w - 1, h - 1), (h / 2) / 2.0, (h / 2) / 2.0);
+    if (FClosed) {
+        canvas.drawRect(OutlineBox(0, 0, device(w), device(h)));
+    } else {
+        const double radius = (h / 2) / 2.0 * ratio;
+        canvas.drawRoundedRect(OutlineBox(device(1), device(1), device(w - 1), device(h - 1)), radius, radius);
+    }
 
     const int a = Nearest(w / 3.5);
     const int r = std::min(a / 3, Nearest(h / 4.0));
@@ -134,8 +139,8 @@ void TTwoJumper::DrawLying()
     const int cy = h / 2;
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(FPinColor);
-    canvas.drawEllipse(QRect(cx - r, cy - r, 2 * r, 2 * r));
-    canvas.drawEllipse(QRect(w - cx - r, cy - r, 2 * r, 2 * r));
+    canvas.drawEllipse(QRect(device(cx - r), device(cy - r), device(2 * r), device(2 * r)));
+    canvas.drawEllipse(QRect(device(w - cx - r), device(cy - r), device(2 * r), device(2 * r)));
 }
 
 void TTwoJumper::Turn()
@@ -159,8 +164,10 @@ void TTwoJumper::Turn()
 
 void TTwoJumper::paintEvent(QPaintEvent *)
 {
-    DrawLying();
+    const qreal ratio = devicePixelRatioF();
+    DrawLying(ratio);
     Turn();
+    FShowBitmap.setDevicePixelRatio(ratio);
     if (FAxisChanged) {
         FAxisChanged = false;
         // The first paint keeps a size that was set together with the orientation.

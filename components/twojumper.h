@@ -53,7 +53,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void DrawLying();
+    void DrawLying(qreal ratio);
     void Turn();
     QColor BackgroundColor() const;
     void NotifyClosedChanged();
