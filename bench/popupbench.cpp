@@ -1,7 +1,8 @@
 // Hover to popup: from a marker's mouse-enter to its popup on screen, at the
 // first showing (which builds the popup) and at later ones, against a tool
 // window with the same kinds of children built directly with Qt widgets.
-// Prints one "name milliseconds" line per sample; the two sides alternate.
+// Prints "name milliseconds" lines per sample, wall time and the thread's
+// processor time ("name_cpu"); the two sides alternate.
 #include "boardhighlight.h"
 #include "popupform.h"
 #include "radiopanel.h"
@@ -18,50 +19,74 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// Times from an action to the Expose event that puts a window on screen.
+// Nanoseconds of processor time this thread has used: on a machine shared with
+// others, wall time also counts the time the thread waited for a core.
+qint64 ThreadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Showing
+{
+    double WallMs = -1;
+    double CpuMs = -1;
+};
+
+// Times from an action to the window on screen: its Expose event handled.
 class ExposeClock : public QObject
 {
 public:
     // The window is asked for at each event: a popup has none before it is built.
-    double Measure(const std::function<void()> &action, std::function<QWidget *()> window)
+    Showing Measure(const std::function<void()> &action, std::function<QWidget *()> window)
     {
         FWindow = std::move(window);
         FExposed = false;
         qApp->installEventFilter(this);
+        FCpuStart = ThreadCpuNanoseconds();
         FClock.start();
         action();
         while (!FExposed && FClock.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
-        const double elapsed = FExposed ? double(FExposedAt) / 1e6 : -1;
         qApp->removeEventFilter(this);
-        return elapsed;
+        if (!FExposed)
+            return {};
+        return {double(FExposedAt) / 1e6, double(FCpuExposedAt - FCpuStart) / 1e6};
     }
 
+    // Handles the expose itself, so the moment taken is after the window has
+    // painted its content, not before.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!FExposed && event->type() == QEvent::Expose) {
-            const QWidget *window = FWindow();
-            if (window && window->windowHandle() == watched && window->windowHandle()->isExposed()) {
-                FExposed = true;
-                FExposedAt = FClock.nsecsElapsed();
-            }
-        }
-        return false;
+        if (FExposed || event->type() != QEvent::Expose)
+            return false;
+        const QWidget *window = FWindow();
+        if (!window || window->windowHandle() != watched || !window->windowHandle()->isExposed())
+            return false;
+        watched->event(event);
+        FExposed = true;
+        FExposedAt = FClock.nsecsElapsed();
+        FCpuExposedAt = ThreadCpuNanoseconds();
+        return true;
     }
 
 private:
     std::function<QWidget *()> FWindow;
     bool FExposed = false;
     qint64 FExposedAt = 0;
+    qint64 FCpuStart = 0;
+    qint64 FCpuExposedAt = 0;
     QElapsedTimer FClock;
 };
 
-double TimeShowing(const std::function<void()> &action, std::function<QWidget *()> window)
+Showing TimeShowing(const std::function<void()> &action, std::function<QWidget *()> window)
 {
     ExposeClock clock;
     return clock.Measure(action, std::move(window));
@@ -77,13 +102,15 @@ void Settle(const std::function<bool()> &done)
     QCoreApplication::processEvents();
 }
 
-void Report(const char *name, double milliseconds)
+void Report(const char *name, const Showing &showing)
 {
-    std::printf("%s %.4f\n", name, milliseconds);
+    std::printf("%s %.4f\n%s_cpu %.4f\n", name, showing.WallMs, name, showing.CpuMs);
     std::fflush(stdout);
 }
 
+// What the program's popup holds, so that the baseline holds as much.
 int PanelChildren = 0;
+QStringList MemoLines;
 
 void RunProgramSide(int laterShowings)
 {
@@ -96,6 +123,7 @@ void RunProgramSide(int laterShowings)
     TBoardHighlight *marker = form->IRQBoardHighlight;
     Settle([&] { return form->windowHandle()->isExposed() && marker->BitmapsReady(); });
     PanelChildren = int(form->IRQPanel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
+    MemoLines = form->IRQPanel->Lines();
 
     Report("popup_first_app", TimeShowing([&] { marker->MouseEnter(0); }, [&] { return marker->Popup(); }));
     for (int i = 0; i < laterShowings; ++i) {
@@ -140,7 +168,7 @@ QWidget *BuildBaselineWindow(QWidget *owner)
     auto *memo = new QPlainTextEdit(window);
     memo->setReadOnly(true);
     memo->setGeometry(6, 136, 206, 58);
-    memo->setPlainText(QStringLiteral("Set the jumper of the interrupt level."));
+    memo->setPlainText(MemoLines.join(u'\n'));
     window->show();
     window->raise();
     window->activateWindow();
@@ -171,7 +199,7 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     const int laterShowings = 3;
     for (int round = 0; round < rounds; ++round) {
-        // The program's side goes first in round 0: it tells the baseline the panel's size.
+        // The program's side goes first in round 0: it tells the baseline what its popup holds.
         if (round % 2 == 0) {
             RunProgramSide(laterShowings);
             RunBaselineSide(laterShowings);

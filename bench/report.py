@@ -16,6 +16,7 @@ BUILD = sys.argv[1]
 ROUNDS = max(10, int(sys.argv[2]) if len(sys.argv) > 2 else 11)
 BENCH = os.path.join(BUILD, "bench")
 XCB = dict(os.environ, QT_QPA_PLATFORM="xcb")
+# In-process measurements: no X server round trip in what is timed.
 OFFSCREEN = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_QPA_OFFSCREEN_NO_GLX="1")
 
 
@@ -31,37 +32,46 @@ def pairs(text):
             yield match.group(1), float(match.group(2))
 
 
-def launch(name):
+def launch(argv):
     """One start-up: milliseconds from exec to the first paint and to Help, peak KiB."""
-    result = subprocess.run([program("bench_launch"), program(name)], env=XCB,
+    result = subprocess.run([program("bench_launch"), program(argv[0])] + argv[1:], env=XCB,
                             capture_output=True, text=True, timeout=120)
     values = dict(pairs(result.stdout))
     if values.get("status") != 0 or "paint" not in values or "help" not in values:
-        raise SystemExit(f"{name} failed:\n{result.stdout}\n{result.stderr}")
+        raise SystemExit(f"{' '.join(argv)} failed:\n{result.stdout}\n{result.stderr}")
     start = values["start"]
     return {"paint": (values["paint"] - start) / 1e6, "help": (values["help"] - start) / 1e6,
             "rss": values["maxrss"]}
 
 
+STARTUP_SIDES = {
+    "app": ["bench_startup_app"],
+    "floor": ["bench_startup_baseline"],
+    "menu": ["bench_startup_baseline", "--menu"],
+}
+
+
 def startup():
-    samples = {"bench_startup_app": [], "bench_startup_baseline": []}
-    sides = list(samples)
+    samples = {side: [] for side in STARTUP_SIDES}
+    sides = list(STARTUP_SIDES)
     for round_ in range(ROUNDS):
-        for name in sides if round_ % 2 == 0 else reversed(sides):
-            samples[name].append(launch(name))
-    return {name: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
-            for name, runs in samples.items()}
+        # Each round starts with the next side, so no side always runs first.
+        shift = round_ % len(sides)
+        for side in sides[shift:] + sides[:shift]:
+            samples[side].append(launch(STARTUP_SIDES[side]))
+    return {side: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
+            for side, runs in samples.items()}
 
 
 def popup():
-    result = subprocess.run([program("bench_popup"), str(ROUNDS)], env=XCB,
+    result = subprocess.run([program("bench_popup"), str(ROUNDS)], env=OFFSCREEN,
                             capture_output=True, text=True, timeout=1800)
     samples = {}
     for name, value in pairs(result.stdout):
         if value < 0:
             raise SystemExit(f"bench_popup: {name} never came on screen\n{result.stderr}")
         samples.setdefault(name, []).append(value)
-    if result.returncode != 0 or len(samples) != 4:
+    if result.returncode != 0 or len(samples) != 8:
         raise SystemExit(f"bench_popup failed:\n{result.stdout}\n{result.stderr}")
     return {name: statistics.median(values) for name, values in samples.items()}
 
@@ -108,20 +118,24 @@ def main():
         rows.append((measure, f"{program_value:.{unit[1]}f} {unit[0]}", f"{baseline_value:.{unit[1]}f} {unit[0]}",
                      f"{ratio:.2f}", "" if target is None else f"≤ {target:.2f}", verdict, note))
 
-    print(f"Start-up ({ROUNDS} runs each, alternating, under Xvfb with openbox)...", file=sys.stderr)
+    print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
     started = startup()
-    app, base = started["bench_startup_app"], started["bench_startup_baseline"]
+    app, base, menu = started["app"], started["floor"], started["menu"]
     row("Start-up: exec to first paint of the photograph", app["paint"], base["paint"], ("ms", 1), 1.10)
+    row("  the same against the floor with a menu bar", app["paint"], menu["paint"], ("ms", 1), None,
+        "baseline: the floor plus a menu bar, the first text it draws")
     row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), None,
-        "baseline: a text window 100 ms after the first idle pass")
+        "baseline: a text window built on the first idle pass, shown 100 ms later")
     row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.20)
 
     print(f"Hover to popup ({ROUNDS} rounds, alternating)...", file=sys.stderr)
     shown = popup()
-    row("Hover to popup, first showing", shown["popup_first_app"], shown["popup_first_baseline"], ("ms", 2), 1.3)
-    row("Hover to popup, later showing vs first", shown["popup_later_app"], shown["popup_first_app"], ("ms", 2), 0.1,
-        "baseline column: the program's first showing")
-    row("Hover to popup, later showing", shown["popup_later_app"], shown["popup_later_baseline"], ("ms", 2), None)
+    for suffix, kind in (("", "wall time"), ("_cpu", "processor time")):
+        first, later = shown["popup_first_app" + suffix], shown["popup_later_app" + suffix]
+        row(f"Hover to popup, first showing ({kind})", first, shown["popup_first_baseline" + suffix], ("ms", 2), 1.3)
+        row(f"Hover to popup, later showing vs first ({kind})", later, first, ("ms", 2), 0.1,
+            "baseline column: the program's first showing")
+        row(f"Hover to popup, later showing ({kind})", later, shown["popup_later_baseline" + suffix], ("ms", 2), None)
 
     print(f"Marker images ({ROUNDS} repetitions, interleaved)...", file=sys.stderr)
     images = markers()
@@ -132,7 +146,7 @@ def main():
 
     print("Marker paint under callgrind...", file=sys.stderr)
     marker_ir, counts = callgrind_ir("TBoardHighlight::paintEvent*")
-    copy_ir, _ = callgrind_ir("DrawImageMarker::paintEvent*")
+    copy_ir, _ = callgrind_ir("*DrawImageMarker::paintEvent*")
     row("Marker paint, instructions per paint", marker_ir / counts["marker_paints"],
         copy_ir / counts["copy_paints"], ("Ir", 0), 1.2, "baseline: QPainter::drawImage of the same image")
 

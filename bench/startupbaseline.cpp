@@ -1,11 +1,14 @@
 // The toolkit's floor for start-up: a maximised main window that shows the
 // card photograph scaled and, 100 ms after the first idle pass, a second
-// window with text, as the Help window comes. Reports the same moments as the program's benchmark build.
+// window with text, as the Help window comes. Reports the same moments as the
+// program's benchmark build. With "--menu" the main window also has a menu
+// bar, the first text on screen: it shows what loading the fonts costs.
 #include "benchclock.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTextEdit>
 #include <QTimer>
@@ -77,16 +80,24 @@ int main(int argc, char *argv[])
     window.resize(879, 635);
     window.setWindowState(Qt::WindowMaximized);
 
-    auto *help = new QWidget(&window, Qt::Window);
-    help->setWindowTitle(QStringLiteral("Help"));
-    auto *text = new QTextEdit(help);
-    text->setHtml(QStringLiteral("<h1>Help</h1><p>How to set the jumpers of the card.</p>"));
-    text->setGeometry(0, 0, 400, 300);
-    help->resize(400, 300);
-    application.installEventFilter(new ExposeWatcher(help));
+    if (application.arguments().contains(QStringLiteral("--menu"))) {
+        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+        window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("H&ow to use this program"));
+    }
+
+    // Built with nothing else to do, as the program does: the first idle pass
+    // builds it and 100 ms later it shows.
+    QTimer::singleShot(0, &window, [&window] {
+        auto *help = new QWidget(&window, Qt::Window);
+        help->setWindowTitle(QStringLiteral("Help"));
+        auto *text = new QTextEdit(help);
+        text->setHtml(QStringLiteral("<h1>Help</h1><p>How to set the jumpers of the card.</p>"));
+        text->setGeometry(0, 0, 400, 300);
+        help->resize(400, 300);
+        qApp->installEventFilter(new ExposeWatcher(help));
+        QTimer::singleShot(100, help, [help] { help->show(); });
+    });
     window.show();
-    // As the program does: the 100 ms wait starts on the first idle pass.
-    QTimer::singleShot(0, help, [help] { QTimer::singleShot(100, help, [help] { help->show(); }); });
     QTimer::singleShot(30000, &application, [] { QCoreApplication::exit(3); });
     return application.exec();
 }
