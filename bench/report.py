@@ -18,6 +18,8 @@ BENCH = os.path.join(BUILD, "bench")
 XCB = dict(os.environ, QT_QPA_PLATFORM="xcb")
 # In-process measurements: no X server round trip in what is timed.
 OFFSCREEN = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_QPA_OFFSCREEN_NO_GLX="1")
+# Qt seeds its hash tables at random; a fixed seed keeps instruction counts steady.
+CALLGRIND = dict(OFFSCREEN, QT_HASH_SEED="0")
 
 
 def program(name):
@@ -99,7 +101,7 @@ def callgrind_ir(function):
         result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
                                  "--collect-atstart=no", f"--toggle-collect={function}",
                                  program("bench_markerpaint"), "50"],
-                                env=OFFSCREEN, capture_output=True, text=True, timeout=1800)
+                                env=CALLGRIND, capture_output=True, text=True, timeout=1800)
         counts = dict(pairs(result.stdout))
         if result.returncode != 0 or not counts:
             raise SystemExit(f"callgrind run failed:\n{result.stdout}\n{result.stderr}")
