@@ -44,6 +44,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
             if (TApplication *application = TApplication::Instance())
                 application->SetOnIdle(FHandler);
             deleteLater();
