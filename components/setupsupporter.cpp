@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -34,6 +35,37 @@ void ShowInFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// Hands the idle handler back once the window is on screen.
+class IdleAfterExpose : public QObject
+{
+public:
+    IdleAfterExpose(QWindow *window, TApplication::TIdleEvent handler)
+        : QObject(window)
+        , FHandler(std::move(handler))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (TApplication *application = TApplication::Instance())
+                application->SetOnIdle(FHandler);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    TApplication::TIdleEvent FHandler;
+};
+
+bool WaitsForExpose(const QWidget *window)
+{
+    return window && window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed();
 }
 
 } // namespace
@@ -78,8 +110,16 @@ TTechForm *TSetupSupporter::TechForm() const
 
 void TSetupSupporter::AppIdle(QObject *, bool &)
 {
+    // Under X the queue drains before the main window is exposed: building
+    // then would hold back its first paint, so the build waits for it.
+    TApplication *application = TApplication::Instance();
+    if (application && !FBuilt && WaitsForExpose(MainWindow())) {
+        new IdleAfterExpose(MainWindow()->windowHandle(), application->OnIdle());
+        application->SetOnIdle(nullptr);
+        return;
+    }
     // First, so that the build runs once even if it fails.
-    if (TApplication *application = TApplication::Instance())
+    if (application)
         application->SetOnIdle(nullptr);
     BuildSupportWindows();
 }

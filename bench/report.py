@@ -1,0 +1,162 @@
+"""Runs the benchmarks side by side and prints the table of ratios.
+
+Called by bench/run.sh with the build folder and the number of rounds; expects
+DISPLAY to name a running X server. Each side runs ROUNDS times, the two
+sides alternating, and the table shows medians.
+"""
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+BUILD = sys.argv[1]
+ROUNDS = max(10, int(sys.argv[2]) if len(sys.argv) > 2 else 11)
+BENCH = os.path.join(BUILD, "bench")
+XCB = dict(os.environ, QT_QPA_PLATFORM="xcb")
+# In-process measurements: no X server round trip in what is timed.
+OFFSCREEN = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_QPA_OFFSCREEN_NO_GLX="1")
+# Qt seeds its hash tables at random; a fixed seed keeps instruction counts steady.
+CALLGRIND = dict(OFFSCREEN, QT_HASH_SEED="0")
+
+
+def program(name):
+    return os.path.join(BENCH, name)
+
+
+def pairs(text):
+    """'name value' lines of a benchmark's output, as (name, float)."""
+    for line in text.splitlines():
+        match = re.fullmatch(r"(\w+) (-?[\d.]+)", line.strip())
+        if match:
+            yield match.group(1), float(match.group(2))
+
+
+def launch(argv):
+    """One start-up: milliseconds from exec to the first paint and to Help, peak KiB."""
+    result = subprocess.run([program("bench_launch"), program(argv[0])] + argv[1:], env=XCB,
+                            capture_output=True, text=True, timeout=120)
+    values = dict(pairs(result.stdout))
+    if values.get("status") != 0 or "paint" not in values or "help" not in values:
+        raise SystemExit(f"{' '.join(argv)} failed:\n{result.stdout}\n{result.stderr}")
+    start = values["start"]
+    return {"paint": (values["paint"] - start) / 1e6, "help": (values["help"] - start) / 1e6,
+            "rss": values["maxrss"]}
+
+
+STARTUP_SIDES = {
+    "app": ["bench_startup_app"],
+    "floor": ["bench_startup_baseline"],
+    "menu": ["bench_startup_baseline", "--menu"],
+}
+
+
+def startup():
+    samples = {side: [] for side in STARTUP_SIDES}
+    sides = list(STARTUP_SIDES)
+    for round_ in range(ROUNDS):
+        # Each round starts with the next side, so no side always runs first.
+        shift = round_ % len(sides)
+        for side in sides[shift:] + sides[:shift]:
+            samples[side].append(launch(STARTUP_SIDES[side]))
+    return {side: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
+            for side, runs in samples.items()}
+
+
+def popup():
+    result = subprocess.run([program("bench_popup"), str(ROUNDS)], env=OFFSCREEN,
+                            capture_output=True, text=True, timeout=1800)
+    samples = {}
+    for name, value in pairs(result.stdout):
+        if value < 0:
+            raise SystemExit(f"bench_popup: {name} never came on screen\n{result.stderr}")
+        samples.setdefault(name, []).append(value)
+    if result.returncode != 0 or len(samples) != 8:
+        raise SystemExit(f"bench_popup failed:\n{result.stdout}\n{result.stderr}")
+    return {name: statistics.median(values) for name, values in samples.items()}
+
+
+def markers():
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        subprocess.run([program("bench_markers"), f"--benchmark_repetitions={ROUNDS}",
+                        "--benchmark_enable_random_interleaving=true",
+                        "--benchmark_min_time=0.2",
+                        f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
+                       env=OFFSCREEN, check=True, capture_output=True, timeout=1800)
+        report = json.load(open(out.name))
+    medians = {}
+    for entry in report["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            # Nanoseconds per pixel of the three images.
+            medians[entry["run_name"]] = entry["real_time"] / entry["pixels"]
+    return medians
+
+
+def callgrind_ir(function):
+    """Instructions per call of `function` over the benchmark's repaints."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                                 "--collect-atstart=no", f"--toggle-collect={function}",
+                                 program("bench_markerpaint"), "50"],
+                                env=CALLGRIND, capture_output=True, text=True, timeout=1800)
+        counts = dict(pairs(result.stdout))
+        if result.returncode != 0 or not counts:
+            raise SystemExit(f"callgrind run failed:\n{result.stdout}\n{result.stderr}")
+        with open(out) as data:
+            totals = [line for line in data if line.startswith(("totals:", "summary:"))]
+        instructions = int(totals[-1].split()[1])
+    return instructions, counts
+
+
+def main():
+    rows = []
+
+    def row(measure, program_value, baseline_value, unit, target=None, note=""):
+        ratio = program_value / baseline_value
+        verdict = "" if target is None else ("yes" if ratio <= target else "**no**")
+        rows.append((measure, f"{program_value:.{unit[1]}f} {unit[0]}", f"{baseline_value:.{unit[1]}f} {unit[0]}",
+                     f"{ratio:.2f}", "" if target is None else f"≤ {target:.2f}", verdict, note))
+
+    print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
+    started = startup()
+    app, base, menu = started["app"], started["floor"], started["menu"]
+    row("Start-up: exec to first paint of the photograph", app["paint"], base["paint"], ("ms", 1), 1.10)
+    row("  the same against the floor with a menu bar", app["paint"], menu["paint"], ("ms", 1), None,
+        "baseline: the floor plus a menu bar, the first text it draws")
+    row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), None,
+        "baseline: a text window built on the first idle pass, shown 100 ms later")
+    row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.20)
+
+    print(f"Hover to popup ({ROUNDS} rounds, alternating)...", file=sys.stderr)
+    shown = popup()
+    for suffix, kind in (("", "wall time"), ("_cpu", "processor time")):
+        first, later = shown["popup_first_app" + suffix], shown["popup_later_app" + suffix]
+        row(f"Hover to popup, first showing ({kind})", first, shown["popup_first_baseline" + suffix], ("ms", 2), 1.3)
+        row(f"Hover to popup, later showing vs first ({kind})", later, first, ("ms", 2), 0.1,
+            "baseline column: the program's first showing")
+        row(f"Hover to popup, later showing ({kind})", later, shown["popup_later_baseline" + suffix], ("ms", 2), None)
+
+    print(f"Marker images ({ROUNDS} repetitions, interleaved)...", file=sys.stderr)
+    images = markers()
+    row("Marker images, all six: build per pixel", images["BuildMarkerImages"], images["PlainCopy"], ("ns", 2), None,
+        "baseline: a plain copy of the same pixels")
+    row("  of which the picture under the markers", images["CaptureUnder"], images["PlainCopy"], ("ns", 2), None)
+    row("  of which the rings", images["PaintRings"], images["PlainCopy"], ("ns", 2), None)
+
+    print("Marker paint under callgrind...", file=sys.stderr)
+    marker_ir, counts = callgrind_ir("TBoardHighlight::paintEvent*")
+    copy_ir, _ = callgrind_ir("*DrawImageMarker::paintEvent*")
+    row("Marker paint, instructions per paint", marker_ir / counts["marker_paints"],
+        copy_ir / counts["copy_paints"], ("Ir", 0), 1.2, "baseline: QPainter::drawImage of the same image")
+
+    header = ("measure", "program", "baseline", "ratio", "target", "met", "note")
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for cells in rows:
+        print("| " + " | ".join(cells) + " |")
+
+
+main()
