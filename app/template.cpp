@@ -4,6 +4,7 @@
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -53,8 +54,14 @@ void TMainForm::SetWindowProperties()
     client->setPalette(colours);
     setCentralWidget(client);
 
-    // 8 points at 96 dots per inch; fontconfig picks the closest face.
+    // 8 points at 96 dots per inch. Where that face does not exist the
+    // platform's own interface face is the closest; naming the missing one
+    // would send fontconfig on a slow search at every start.
+#ifdef Q_OS_WIN
     QFont font(QStringLiteral("MS Sans Serif"));
+#else
+    QFont font = QApplication::font();
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     setFont(font);

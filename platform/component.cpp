@@ -4,14 +4,43 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 
 #include <algorithm>
 
 namespace {
 const char TagProperty[] = "Tag";
-const char DesigningProperty[] = "Designing";
-const char LoadingProperty[] = "Loading";
+// Kept outside the objects: asked at every paint, where a property lookup by
+// name would cost more than the paint itself.
+QSet<const QObject *> &DesigningSet()
+{
+    static QSet<const QObject *> set;
+    return set;
+}
+
+QSet<const QObject *> &LoadingSet()
+{
+    static QSet<const QObject *> set;
+    return set;
+}
+
+bool InSet(const QSet<const QObject *> &set, const QObject *component)
+{
+    return !set.isEmpty() && set.contains(component);
+}
+
+void Mark(QSet<const QObject *> &set, QObject *component, bool on)
+{
+    if (on == set.contains(component))
+        return;
+    if (!on) {
+        set.remove(component);
+        return;
+    }
+    set.insert(component);
+    QObject::connect(component, &QObject::destroyed, [&set, component] { set.remove(component); });
+}
 
 bool IsIdentStart(QChar c)
 {
@@ -78,22 +107,22 @@ void SetName(QObject *component, const QObject *owner, const QString &name)
 
 bool Designing(const QObject *component)
 {
-    return component && component->property(DesigningProperty).toBool();
+    return InSet(DesigningSet(), component);
 }
 
 void SetDesigning(QObject *component, bool designing)
 {
-    component->setProperty(DesigningProperty, designing);
+    Mark(DesigningSet(), component, designing);
 }
 
 bool Loading(const QObject *component)
 {
-    return component && component->property(LoadingProperty).toBool();
+    return InSet(LoadingSet(), component);
 }
 
 void SetLoading(QObject *component, bool loading)
 {
-    component->setProperty(LoadingProperty, loading);
+    Mark(LoadingSet(), component, loading);
 }
 
 } // namespace Component

@@ -340,13 +340,13 @@ void TestPopup::menuBarOfTheCardScreen()
     QCOMPARE(screen.BarCaptions(), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
     QStringList names;
     QStringList captions;
-    for (const QString &group : {"&Settings", "&Options"}) {
+    for (const char *group : {"&Settings", "&Options"}) {
         TMenuItem *item = screen.Group(group);
         names << item->objectName();
         for (int i = 0; i < item->Count(); ++i)
             captions << item->Items(i)->Caption();
     }
-    for (const QString &group : {"&Settings", "&Options"}) {
+    for (const char *group : {"&Settings", "&Options"}) {
         TMenuItem *item = screen.Group(group);
         for (int i = 0; i < item->Count(); ++i)
             names << item->Items(i)->objectName();
@@ -380,7 +380,8 @@ void TestPopup::groupPlacement()
     BoardFixture screen(layoutMenu);
     int number = 0;
     for (int type : types) {
-        auto *highlight = screen.AddHighlight(QString("H%1").arg(++number), QString("Marker %1").arg(number),
+        ++number;
+        auto *highlight = screen.AddHighlight(QString("H%1").arg(number), QString("Marker %1").arg(number),
                                               THighlightType(type));
         highlight->SetCreatePopup(false);
     }
