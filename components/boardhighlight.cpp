@@ -205,7 +205,9 @@ void TBoardHighlight::Click()
 
 void TBoardHighlight::Pin()
 {
-    if (FPopup) {
+    // A closed popup stays closed: pinning it would check the menu item of a
+    // window nobody sees (a click on the marker right after closing it).
+    if (FPopup && FPopup->isVisible()) {
         FPinned = true;
         CheckMenuItem(true);
     }
@@ -217,7 +219,7 @@ void TBoardHighlight::Pin()
 
 void TBoardHighlight::PinAndFocus()
 {
-    if (!FPopup)
+    if (!FPopup || !FPopup->isVisible())
         return;
     FPinned = true;
     CheckMenuItem(true);
