@@ -4,7 +4,8 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
-libgl-dev libqt6gui6 fonts-dejavu-core"
+libgl-dev libqt6gui6 fonts-dejavu-core \
+clang-14 libclang-rt-14-dev"
 
 missing=""
 for package in $PACKAGES; do

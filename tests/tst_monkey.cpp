@@ -106,7 +106,7 @@ private:
     QPoint RandomScreenPoint();
     QList<QWidget *> VisibleWindows() const;
     QList<QWidget *> VisibleWidgets() const;
-    void Activate(QWidget *window);
+    [[nodiscard]] bool Activate(QWidget *window);
 
     // One random action; answers what it did, for the failure report.
     QString Act();
@@ -254,13 +254,14 @@ QList<QWidget *> TestMonkey::VisibleWidgets() const
     return widgets;
 }
 
-// As a window manager does before the window gets a click or a key.
-void TestMonkey::Activate(QWidget *window)
+// As a window manager does before the window gets a click: a click never
+// reaches a window that is not active.
+bool TestMonkey::Activate(QWidget *window)
 {
     if (window->windowType() == Qt::Popup || QApplication::activeWindow() == window)
-        return;
+        return true;
     window->activateWindow();
-    QCoreApplication::processEvents();
+    return QTest::qWaitForWindowActive(window, 200);
 }
 
 QString TestMonkey::Act()
@@ -313,7 +314,8 @@ QString TestMonkey::ClickWidget()
                                   target->window()->windowTitle())
                              .arg(at.x())
                              .arg(at.y());
-    Activate(target->window());
+    if (!Activate(target->window()))
+        return what + QStringLiteral(": window not activated");
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
     return what;
 }
@@ -393,7 +395,8 @@ QString TestMonkey::PressPopupButton()
     static const QStringList names{"PreviousButton", "NextButton", "DoneButton"};
     const QString name = Pick(names);
     auto *button = popup->findChild<QAbstractButton *>(name);
-    Activate(popup);
+    if (!Activate(popup))
+        return QStringLiteral("popup not activated");
     QTest::mouseClick(button, Qt::LeftButton);
     return QStringLiteral("%1 of %2").arg(name, popup->windowTitle());
 }
@@ -424,7 +427,8 @@ QString TestMonkey::UseSupportWindow()
         return QStringLiteral("support window not shown");
     const auto buttons = window->findChildren<QAbstractButton *>();
     QAbstractButton *button = Pick(buttons);
-    Activate(window);
+    if (!Activate(window))
+        return QStringLiteral("support window not activated");
     QTest::mouseClick(button, Qt::LeftButton);
     return QStringLiteral("button %1 of %2").arg(button->text(), window->windowTitle());
 }
