@@ -370,6 +370,13 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click)
+    if (!click)
+        return;
+    // Reported here: an exception unwinding through Qt's event delivery
+    // would leak the event copies Qt made on the way.
+    try {
         Click();
+    } catch (...) {
+        TApplication::HandleException(this);
+    }
 }
