@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -38,6 +39,24 @@ int FilterIndex(const QObject *sender)
 {
     const int tag = Component::Tag(sender);
     return tag >= 0 && tag < FilterCount ? tag : -1;
+}
+
+// A click can reach a filter control before the focus ever entered its panel
+// (a jumper takes no focus, and a window may get a click before its focus
+// moves), so the panel's controls are registered then.
+int RegisteredFilterIndex(TMainForm *form, QObject *sender)
+{
+    const int index = FilterIndex(sender);
+    if (index >= 0 && (FilterJumpers[index].data() == sender || FilterChecks[index].data() == sender))
+        return index;
+    const QObject *panel = sender ? sender->parent() : nullptr;
+    if (panel && panel == form->Filter1Panel)
+        form->Filter1PanelEnter(form->Filter1Panel);
+    else if (panel && panel == form->Filter2Panel)
+        form->Filter2PanelEnter(form->Filter2Panel);
+    else
+        return -1;
+    return FilterIndex(sender);
 }
 
 TTwoJumper *BaseJumper(const TRadioPanel *panel, int bit)
@@ -95,6 +114,10 @@ void TMainForm::IRQJumperClick(QObject *sender)
     const auto *jumper = qobject_cast<const TTwoJumper *>(sender);
     if (!jumper)
         return;
+    // As with the filters, a jumper click may come before the focus entered
+    // the panel; without the table no other jumper would open.
+    if (std::find(IRQJumpers.begin(), IRQJumpers.end(), jumper) == IRQJumpers.end())
+        IRQPanelEnter(IRQPanel);
     IRQBox->SetItemIndex(jumper->Closed() ? Component::Tag(jumper) : 0);
     // Setting the index from code raised no change event.
     IRQBoxChange(sender);
@@ -102,7 +125,7 @@ void TMainForm::IRQJumperClick(QObject *sender)
 
 void TMainForm::FilterJumperClick(QObject *sender)
 {
-    const int index = FilterIndex(sender);
+    const int index = RegisteredFilterIndex(this, sender);
     if (index < 0 || !FilterJumpers[index] || !FilterChecks[index])
         return;
     // A change runs FilterCheckClick, which finds the jumper already in step.
@@ -111,7 +134,7 @@ void TMainForm::FilterJumperClick(QObject *sender)
 
 void TMainForm::FilterCheckClick(QObject *sender)
 {
-    const int index = FilterIndex(sender);
+    const int index = RegisteredFilterIndex(this, sender);
     if (index < 0 || !FilterJumpers[index] || !FilterChecks[index])
         return;
     FilterJumpers[index]->SetClosed(FilterChecks[index]->Checked());

@@ -30,6 +30,13 @@ TMainForm::TMainForm(QWidget *parent)
     CreateLayout();
 }
 
+// The controls and windows go while the form is whole: focus and state
+// changes during their destruction still call the form's handlers.
+TMainForm::~TMainForm()
+{
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 void TMainForm::CreateLayout()
 {
     Component::SetLoading(this, true);

@@ -20,6 +20,7 @@ class TMainForm : public QMainWindow
 
 public:
     explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
     // Published components of the layout.

@@ -205,7 +205,9 @@ void TBoardHighlight::Click()
 
 void TBoardHighlight::Pin()
 {
-    if (FPopup) {
+    // A closed popup stays closed: pinning it would check the menu item of a
+    // window nobody sees (a click on the marker right after closing it).
+    if (FPopup && FPopup->isVisible()) {
         FPinned = true;
         CheckMenuItem(true);
     }
@@ -217,7 +219,7 @@ void TBoardHighlight::Pin()
 
 void TBoardHighlight::PinAndFocus()
 {
-    if (!FPopup)
+    if (!FPopup || !FPopup->isVisible())
         return;
     FPinned = true;
     CheckMenuItem(true);
@@ -374,6 +376,13 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click)
+    if (!click)
+        return;
+    // Reported here: an exception unwinding through Qt's event delivery
+    // would leak the event copies Qt made on the way.
+    try {
         Click();
+    } catch (...) {
+        TApplication::HandleException(this);
+    }
 }

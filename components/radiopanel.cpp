@@ -18,6 +18,13 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
 }
 
+// The application's focus signal outlives the panel's own part: a focus change
+// while the base destructors run would reach a half-destroyed panel.
+TRadioPanel::~TRadioPanel()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TRadioPanel::SetFinalAnchors(TAnchors anchors)
 {
     if (FInPopup)

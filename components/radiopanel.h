@@ -31,6 +31,7 @@ public:
     using TNotifyEvent = std::function<void(QObject *sender)>;
 
     explicit TRadioPanel(QWidget *parent = nullptr);
+    ~TRadioPanel() override;
     Q_DISABLE_COPY_MOVE(TRadioPanel)
 
     bool RadioEnabled() const { return FRadioEnabled; }

@@ -21,6 +21,8 @@
 
 #include <stdexcept>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TimerPeriodMs = 100;
@@ -28,6 +30,11 @@ constexpr int TimerPeriodMs = 100;
 constexpr int MaxCalibEntries = 256;
 
 using namespace MessageBoxFlags;
+
+// The driver's count is taken with care: a broken library may answer two
+// billion, and asking for each card would freeze the program. No machine holds
+// more cards than this.
+constexpr qint32 MaxListedCards = 256;
 
 // Modeless and in front.
 void ShowInFront(QWidget *window)
@@ -233,7 +240,7 @@ void TSetupSupporter::BuildPCIWindow(QWidget *mainWindow)
 bool TSetupSupporter::ListInstalledCards()
 {
     LLQLDEVDRV::LoadDriverLibrary();
-    const qint32 count = LLQLDEVDRV::DriverReady() ? LLQLDEVDRV::GetNumCards() : 0;
+    const qint32 count = LLQLDEVDRV::DriverReady() ? std::min(LLQLDEVDRV::GetNumCards(), MaxListedCards) : 0;
     QStringList lines;
     for (qint32 cardIndex = 0; cardIndex < count; ++cardIndex) {
         const QString line = OnGetCardString(this, cardIndex);

@@ -3,6 +3,7 @@
 #include "component.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
+#include "tapplication.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -201,8 +202,15 @@ void TTwoJumper::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click)
+    if (!click)
+        return;
+    // Reported here: an exception unwinding through Qt's event delivery
+    // would leak the event copies Qt made on the way.
+    try {
         Click();
+    } catch (...) {
+        TApplication::HandleException(this);
+    }
 }
 
 void TTwoJumper::mouseDoubleClickEvent(QMouseEvent *)

@@ -434,21 +434,27 @@ void TestJumperLogic::filtersFollowEachOther()
 
 void TestJumperLogic::handlersBeforeAnyPanelWasEntered()
 {
-    // The popups always enter a panel first; should a click come earlier, the
-    // empty tables make the handlers do nothing rather than fail.
+    // The popups usually enter a panel first; should a click come earlier, the
+    // jumper or box registers its panel so that the controls stay in step, and
+    // handlers called with no control do nothing.
     TMainForm form;
     QTest::mouseClick(Jumper(form, "IRQ3"), Qt::LeftButton);
     QCOMPARE(IRQJumpers(form), QStringLiteral("OOOCOOOOOOO"));
-    QCOMPARE(form.IRQBox->ItemIndex(), 0);
+    QCOMPARE(form.IRQBox->ItemIndex(), 4);
+    QTest::mouseClick(Jumper(form, "IRQ5"), Qt::LeftButton);
+    QCOMPARE(IRQJumpers(form), QStringLiteral("OOOOOCOOOOO"));
     auto *check5 = form.findChild<TCheckBox *>(QStringLiteral("FilterCheck5"));
     check5->SetChecked(true);
     QTest::mouseClick(Jumper(form, "FilterJumper7"), Qt::LeftButton);
-    QCOMPARE(Pattern(form, "FilterJumper", 0, 7), QStringLiteral("OOOOOOOC"));
+    QCOMPARE(Pattern(form, "FilterJumper", 0, 7), QStringLiteral("OOOOOCOC"));
+    QVERIFY(form.findChild<TCheckBox *>(QStringLiteral("FilterCheck7"))->Checked());
+    QTest::mouseClick(Jumper(form, "FilterJumper20"), Qt::LeftButton);
+    QVERIFY(form.findChild<TCheckBox *>(QStringLiteral("FilterCheck20"))->Checked());
     form.IRQBoxChange(form.IRQBox);
     form.FilterCheckClick(check5);
     form.FilterJumperClick(nullptr);
     form.IRQJumperClick(nullptr);
-    QCOMPARE(IRQJumpers(form), QStringLiteral("OOOCOOOOOOO"));
+    QCOMPARE(IRQJumpers(form), QStringLiteral("OOOOOCOOOOO"));
 }
 
 SETUP_TEST_MAIN(TestJumperLogic)
