@@ -212,6 +212,12 @@ bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 
 bool TBoardImage::event(QEvent *event)
 {
+    // Centred before its first paint, so the photograph is drawn once, in
+    // place; the layout position is still the one the layout gave.
+    if (event->type() == QEvent::Show && FCenterOnForm && !Component::Designing(this)) {
+        TakeLayout();
+        CenterOnParent();
+    }
     if (event->type() == TShowFirstHighlightEvent::WM_SHOWFIRSTHIGHLIGHT) {
         ShowFirstHighlight(static_cast<TShowFirstHighlightEvent *>(event)->WParam);
         return true;
