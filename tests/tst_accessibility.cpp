@@ -19,6 +19,14 @@
 
 namespace {
 
+// The test support copies every event and, on clearing, forgets the copies
+// without freeing them.
+void ClearEvents()
+{
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+}
+
 QAccessibleInterface *Accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -66,6 +74,7 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void cleanupTestCase();
     void jumpersAreNamedCheckBoxes();
     void jumperNamesAndPanels_data();
     void jumperNamesAndPanels();
@@ -92,7 +101,13 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::cleanup()
 {
-    QTestAccessibility::clearEvents();
+    ClearEvents();
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    ClearEvents();
+    QTestAccessibility::cleanup();
 }
 
 void TestAccessibility::jumpersAreNamedCheckBoxes()
@@ -199,7 +214,7 @@ void TestAccessibility::closedChangesRaiseEvents()
     TTwoJumper jumper;
     jumper.setAccessibleName(QStringLiteral("J1"));
     QAccessibleInterface *iface = Accessible(&jumper);
-    QTestAccessibility::clearEvents();
+    ClearEvents();
 
     for (bool closed : {true, false}) {
         if (byClick)
@@ -210,7 +225,7 @@ void TestAccessibility::closedChangesRaiseEvents()
         QCOMPARE(bool(iface->state().checked), closed);
         QVERIFY(RaisedClosedChange(&jumper));
         QCOMPARE(StateChangesOf(&jumper), 1);
-        QTestAccessibility::clearEvents();
+        ClearEvents();
     }
     // Setting the value it already has changes nothing, so it tells nothing.
     jumper.SetClosed(false);
@@ -225,7 +240,7 @@ void TestAccessibility::radioPassRaisesForEveryJumper()
     auto *irq5 = form.findChild<TTwoJumper *>(QStringLiteral("IRQ2"));
     irq5->Click();
     QVERIFY(irq5->Closed());
-    QTestAccessibility::clearEvents();
+    ClearEvents();
 
     irq7->Click();
     QVERIFY(irq7->Closed());
