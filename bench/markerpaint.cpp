@@ -4,6 +4,7 @@
 // paintEvent is counted. Prints how many paints each widget got.
 #include "boardhighlight.h"
 #include "boardimage.h"
+#include "settle.h"
 #include "tapplication.h"
 #include "template.h"
 
@@ -47,14 +48,6 @@ public:
     }
 };
 
-void Settle(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 

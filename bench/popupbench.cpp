@@ -6,6 +6,7 @@
 #include "boardhighlight.h"
 #include "popupform.h"
 #include "radiopanel.h"
+#include "settle.h"
 #include "tapplication.h"
 #include "template.h"
 
@@ -92,15 +93,6 @@ Showing TimeShowing(const std::function<void()> &action, std::function<QWidget *
     return clock.Measure(action, std::move(window));
 }
 
-void Settle(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    // Let what the last step queued run before the next clock starts.
-    QCoreApplication::processEvents();
-}
 
 void Report(const char *name, const Showing &showing)
 {

@@ -510,6 +510,21 @@ def focus_main(screen):
     wait_until("the main window to take the keyboard", lambda: display.active() == screen.main, timeout=5)
 
 
+def step_and_back(display, screen, menu_keys, first, there, second, back):
+    """Opens `first` from the menu, steps to `second` and back, then Done."""
+    focus_main(screen)
+    display.keys(*menu_keys)
+    window = display.window(first, timeout=5)
+    click_button(screen, window, there)
+    window = display.window(second, timeout=5)
+    display.gone(first)
+    click_button(screen, window, back)
+    window = display.window(first, timeout=5)
+    display.gone(second)
+    click_button(screen, window, "Done")
+    display.gone(first)
+
+
 def menus(screen):
     display = screen.display
     focus_main(screen)
@@ -523,29 +538,9 @@ def menus(screen):
     display.keys("alt+s", "b")
     display.gone("Base Address")
 
-    focus_main(screen)
-    display.keys("alt+s", "i")
-    irq = display.window("IRQ Level", timeout=5)
-    click_button(screen, irq, "Previous")
-    base = display.window("Base Address", timeout=5)
-    display.gone("IRQ Level")
-    click_button(screen, base, "Next")
-    irq = display.window("IRQ Level", timeout=5)
-    display.gone("Base Address")
-    click_button(screen, irq, "Done")
-    display.gone("IRQ Level")
-
-    focus_main(screen)
-    display.keys("alt+o", "n")
-    inputs = display.window("Input", timeout=5)
-    click_button(screen, inputs, "Next")
-    io = display.window("I/O", timeout=5)
-    display.gone("Input")
-    click_button(screen, io, "Previous")
-    inputs = display.window("Input", timeout=5)
-    display.gone("I/O")
-    click_button(screen, inputs, "Done")
-    display.gone("Input")
+    # Wrap-around in both groups: from the first item one way and back.
+    step_and_back(display, screen, ("alt+s", "i"), "IRQ Level", "Previous", "Base Address", "Next")
+    step_and_back(display, screen, ("alt+o", "n"), "Input", "Next", "I/O", "Previous")
 
     focus_main(screen)
     display.keys("alt+o", "i")
