@@ -9,19 +9,8 @@ cd "$(dirname "$0")/.."
 ROUNDS=${1:-21}
 BUILD=${BENCH_BUILD:-build-bench}
 
-# Benchmark-only tools; the program's own list stays in scripts/install-deps.sh.
-sh scripts/install-deps.sh >&2
-missing=""
-for package in libbenchmark-dev valgrind xvfb openbox python3; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-        || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update -qq >&2
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >&2
-fi
+# Benchmark-only tools on top of the program's own list.
+sh scripts/install-deps.sh libbenchmark-dev valgrind >&2
 
 if [ ! -f "$BUILD/build.ninja" ]; then
     launcher=""

@@ -7,7 +7,6 @@
 #include "tapplication.h"
 
 #include <QCursor>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -53,7 +52,7 @@ quint8 Blend(float base, float color, float t)
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
-    : QWidget(parent)
+    : TGraphicControl(parent)
 {
     resize(65, 65);
     setMouseTracking(false);
@@ -365,24 +364,4 @@ void TBoardHighlight::enterEvent(QEnterEvent *)
 void TBoardHighlight::leaveEvent(QEvent *)
 {
     MouseLeave(0);
-}
-
-void TBoardHighlight::mousePressEvent(QMouseEvent *event)
-{
-    FPressed = event->button() == Qt::LeftButton;
-}
-
-void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (!click)
-        return;
-    // Reported here: an exception unwinding through Qt's event delivery
-    // would leak the event copies Qt made on the way.
-    try {
-        Click();
-    } catch (...) {
-        TApplication::HandleException(this);
-    }
 }

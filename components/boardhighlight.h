@@ -2,13 +2,13 @@
 
 #include "radiopanel.h"
 #include "setuptypes.h"
+#include "tgraphiccontrol.h"
 #include "tform.h"
 #include "tmainmenu.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -19,7 +19,7 @@ class TPopupForm;
 // lights it and shows its popup; clicking it pins the popup; it also has an
 // entry in the main menu. Highlights with equal Title and type are linked and
 // act as one marker.
-class TBoardHighlight : public QWidget
+class TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
@@ -63,7 +63,7 @@ public:
     // Mouse reactions; `fromLinked` is 1 when a linked highlight passes them on.
     void MouseEnter(int fromLinked);
     void MouseLeave(int fromLinked);
-    virtual void Click();
+    void Click() override;
     void Pin();
     void SetPopupActive(bool active, bool propagate);
     void Unlight();
@@ -88,8 +88,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool ParentIsBoardImage() const;
@@ -126,5 +124,4 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
-    bool FPressed = false;
 };

@@ -3,10 +3,8 @@
 #include "component.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
-#include "tapplication.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -33,7 +31,7 @@ QRect OutlineBox(int x1, int y1, int x2, int y2)
 } // namespace
 
 TTwoJumper::TTwoJumper(QWidget *parent)
-    : QWidget(parent)
+    : TGraphicControl(parent)
     , FBaseColor(128, 128, 128)
     , FJumperColor(128, 0, 0)
     , FPinColor(255, 255, 0)
@@ -191,30 +189,4 @@ void TTwoJumper::Click()
     }
     if (OnClick)
         OnClick(this);
-}
-
-void TTwoJumper::mousePressEvent(QMouseEvent *event)
-{
-    FPressed = event->button() == Qt::LeftButton;
-}
-
-void TTwoJumper::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (!click)
-        return;
-    // Reported here: an exception unwinding through Qt's event delivery
-    // would leak the event copies Qt made on the way.
-    try {
-        Click();
-    } catch (...) {
-        TApplication::HandleException(this);
-    }
-}
-
-void TTwoJumper::mouseDoubleClickEvent(QMouseEvent *)
-{
-    // The second press of a double click is no click of its own.
-    FPressed = false;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "setuptypes.h"
+#include "tgraphiccontrol.h"
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 
 // Pictures one two-pin jumper position of a card: a header with two bare pins
 // (open) or with a shunt over both (closed). A click toggles it.
-class TTwoJumper : public QWidget
+class TTwoJumper : public TGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
@@ -41,16 +41,13 @@ public:
 
     // Toggles the jumper, lets a radio-panel parent run its radio pass, then
     // raises OnClick; the mouse calls it for a press and release inside.
-    virtual void Click();
+    void Click() override;
 
     // The finished picture of the last paint, turned to the orientation.
     const QImage &ShowBitmap() const { return FShowBitmap; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void DrawLying(qreal ratio);
@@ -68,5 +65,4 @@ private:
     QColor FJumperColor;
     QColor FPinColor;
     TBorderStyle FBorderStyle = bsSingle;
-    bool FPressed = false;
 };

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need.
 # Only missing packages are installed, so a prepared machine pays nothing.
+# Packages named as arguments are installed on top (e.g. the benchmarks' own).
 set -eu
 
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
@@ -10,7 +11,7 @@ python3 xvfb openbox xdotool imagemagick xclip x11-utils \
 clang-14 libclang-rt-14-dev"
 
 missing=""
-for package in $PACKAGES; do
+for package in $PACKAGES "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
         || missing="$missing $package"
 done
