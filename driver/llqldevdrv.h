@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "entrypoints.h"
 
 #include <cstdint>
+#include <string>
 
 // Run-time binding of the card maker's driver library. The library is optional:
 // it is loaded only when a feature asks for it, and a missing or incomplete
@@ -12,41 +13,11 @@ namespace LLQLDEVDRV {
 
 using TGetNumCards = int32_t (*)();
 
-// The entry-point table, resolved in this order. A slot stays empty when the
-// library lacks its name. Call an entry point only when DriverReady() is true.
-extern TGetNumCards GetNumCards;
-extern void* QueryCardInfo;
-extern void* QueryBARBase;
-extern void* WaitForIRQ;
-extern void* COSWaitForIRQ;
-extern void* WDGHandleIRQ;
-extern void* AbortRequest;
-extern void* CloseCard;
-extern void* WDGInit;
-extern void* WDGSetTimeout;
-extern void* WDGSetResetDuration;
-extern void* WDGPet;
-extern void* WDGReadTemp;
-extern void* WDGReadStatus;
-extern void* WDGStart;
-extern void* WDGStop;
-extern void* EmergencyReboot;
-extern void* InPortB;
-extern void* OutPortB;
-extern void* InPort;
-extern void* OutPort;
-extern void* InPortL;
-extern void* OutPortL;
-extern void* InPortDWord;
-extern void* OutPortDWord;
-extern void* RelInPortB;
-extern void* RelOutPortB;
-extern void* RelInPort;
-extern void* RelOutPort;
-extern void* RelInPortL;
-extern void* RelOutPortL;
-extern void* RelInPortDWord;
-extern void* RelOutPortDWord;
+// The entry-point table. A slot stays empty when the library lacks its name.
+// Call an entry point only when DriverReady() is true.
+#define LLQLDEVDRV_DECLARE_SLOT(type, name) extern type name;
+LLQLDEVDRV_ENTRY_POINTS(LLQLDEVDRV_DECLARE_SLOT)
+#undef LLQLDEVDRV_DECLARE_SLOT
 
 // Loads the library and fills the table, unless an earlier call already found
 // every entry point. Shows and throws nothing; read DriverReady() afterwards.
@@ -58,7 +29,7 @@ bool DriverReady();
 
 // For tests only: load this absolute file instead of searching for the
 // library; an empty path restores the normal search.
-void SetDriverLibraryPath(const QString& path);
+void SetDriverLibraryPath(const std::string &path);
 
 // For tests only: empties the table, clears DriverReady() and the counters.
 // Libraries loaded before stay loaded.

@@ -8,7 +8,8 @@ PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private
 libgl-dev libqt6gui6 fonts-dejavu-core \
 desktop-file-utils appstream lintian dpkg-dev \
 python3 xvfb openbox xdotool imagemagick xclip x11-utils \
-clang-14 libclang-rt-14-dev"
+clang-14 libclang-rt-14-dev \
+g++-mingw-w64-x86-64 wine64"
 
 missing=""
 for package in $PACKAGES "$@"; do

@@ -1,4 +1,6 @@
+#include "brokenlibrary.h"
 #include "llqldevdrv.h"
+#include "searchfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,18 +13,14 @@ using namespace LLQLDEVDRV;
 
 namespace {
 
-constexpr char kBareName[] = "libQLDEVDRV.so";
+using BrokenLibrary::LinuxName;
 
 // The table in its lookup order.
-QList<const void*> EntryPoints()
+QList<const void *> EntryPoints()
 {
-    return {reinterpret_cast<const void*>(GetNumCards),
-            QueryCardInfo, QueryBARBase, WaitForIRQ, COSWaitForIRQ, WDGHandleIRQ,
-            AbortRequest, CloseCard, WDGInit, WDGSetTimeout, WDGSetResetDuration,
-            WDGPet, WDGReadTemp, WDGReadStatus, WDGStart, WDGStop, EmergencyReboot,
-            InPortB, OutPortB, InPort, OutPort, InPortL, OutPortL, InPortDWord,
-            OutPortDWord, RelInPortB, RelOutPortB, RelInPort, RelOutPort, RelInPortL,
-            RelOutPortL, RelInPortDWord, RelOutPortDWord};
+#define AS_POINTER(type, name) reinterpret_cast<const void *>(name),
+    return {LLQLDEVDRV_ENTRY_POINTS(AS_POINTER)};
+#undef AS_POINTER
 }
 
 QList<bool> FilledMask()
@@ -38,9 +36,17 @@ int FilledSlots()
     return int(FilledMask().count(true));
 }
 
+QStringList ToStringList(const std::vector<std::string> &strings)
+{
+    QStringList list;
+    for (const std::string &string : strings)
+        list << QString::fromStdString(string);
+    return list;
+}
+
 QString ProgramFolderLibrary()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kBareName);
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(LinuxName);
 }
 
 } // namespace
@@ -66,6 +72,10 @@ private slots:
     void relativeOverrideIsRefused();
     void invalidLibraryFile_data();
     void invalidLibraryFile();
+    void absolutePathEntries_data();
+    void absolutePathEntries();
+    void loaderConfigFolders();
+    void searchOrder();
 };
 
 void TestDriver::initTestCase()
@@ -76,7 +86,7 @@ void TestDriver::initTestCase()
 
 void TestDriver::init()
 {
-    SetDriverLibraryPath(QString());
+    SetDriverLibraryPath({});
     ResetDriverBinding();
 }
 
@@ -89,7 +99,7 @@ void TestDriver::missingLibrary()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    SetDriverLibraryPath(dir.filePath(kBareName));
+    SetDriverLibraryPath(dir.filePath(LinuxName).toStdString());
 
     LoadDriverLibrary();
     QVERIFY(!DriverReady());
@@ -138,7 +148,7 @@ void TestDriver::incompleteLibrary()
     QList<bool> expected(33, true);
     expected[missing] = false;
 
-    SetDriverLibraryPath(library);
+    SetDriverLibraryPath(library.toStdString());
     LoadDriverLibrary();
     QVERIFY(!DriverReady());
     QCOMPARE(FilledMask(), expected);
@@ -164,11 +174,11 @@ void TestDriver::failedLoadKeepsTable()
 {
     SetDriverLibraryPath(DRIVER_FIXTURE_LACKING);
     LoadDriverLibrary();
-    const QList<const void*> before = EntryPoints();
+    const QList<const void *> before = EntryPoints();
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    SetDriverLibraryPath(dir.filePath(kBareName));
+    SetDriverLibraryPath(dir.filePath(LinuxName).toStdString());
     LoadDriverLibrary();
     QVERIFY(!DriverReady());
     QCOMPARE(DriverLoadCount(), 2);
@@ -191,7 +201,7 @@ void TestDriver::cardCount()
     QFETCH(QString, library);
     QFETCH(int, cards);
 
-    SetDriverLibraryPath(library);
+    SetDriverLibraryPath(library.toStdString());
     LoadDriverLibrary();
     QVERIFY(DriverReady());
     QCOMPARE(GetNumCards(), cards);
@@ -201,7 +211,7 @@ void TestDriver::currentFolderIsNotSearched()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString planted = dir.filePath(kBareName);
+    const QString planted = dir.filePath(LinuxName);
     QVERIFY(QFile::copy(DRIVER_FIXTURE_COMPLETE, planted));
     QVERIFY(!QFile::exists(ProgramFolderLibrary()));
 
@@ -215,7 +225,7 @@ void TestDriver::currentFolderIsNotSearched()
     QCOMPARE(DriverLoadCount(), 1);
 
     // The planted file itself is a working library: only the search left it out.
-    SetDriverLibraryPath(planted);
+    SetDriverLibraryPath(planted.toStdString());
     LoadDriverLibrary();
     QVERIFY(DriverReady());
 }
@@ -238,7 +248,7 @@ void TestDriver::relativeOverrideIsRefused()
     const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
 
     // With a slash the loader would take it relative to the current folder.
-    SetDriverLibraryPath(QLatin1String("./") + QFileInfo(DRIVER_FIXTURE_COMPLETE).fileName());
+    SetDriverLibraryPath("./" + QFileInfo(DRIVER_FIXTURE_COMPLETE).fileName().toStdString());
     LoadDriverLibrary();
     QVERIFY(!DriverReady());
     QCOMPARE(DriverLoadCount(), 1);
@@ -246,14 +256,11 @@ void TestDriver::relativeOverrideIsRefused()
 
 void TestDriver::invalidLibraryFile_data()
 {
-    QFile complete(DRIVER_FIXTURE_COMPLETE);
-    QVERIFY(complete.open(QIODevice::ReadOnly));
-    const QByteArray library = complete.readAll();
-
+    const QByteArray library = BrokenLibrary::FileContent(DRIVER_FIXTURE_COMPLETE);
+    QVERIFY(library.startsWith("\x7f" "ELF"));
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("This is not a library.\n");
-    QTest::newRow("truncated") << library.left(library.size() / 3);
+    for (const auto &[name, content] : BrokenLibrary::Contents(library))
+        QTest::newRow(name) << content;
 }
 
 void TestDriver::invalidLibraryFile()
@@ -262,16 +269,72 @@ void TestDriver::invalidLibraryFile()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile file(dir.filePath(kBareName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-    file.close();
+    const QString path = dir.filePath(LinuxName);
+    QVERIFY(BrokenLibrary::WriteFile(path, content));
 
-    SetDriverLibraryPath(file.fileName());
+    SetDriverLibraryPath(path.toStdString());
     LoadDriverLibrary();
     QVERIFY(!DriverReady());
     QCOMPARE(FilledSlots(), 0);
     QCOMPARE(DriverLoadCount(), 1);
+}
+
+void TestDriver::absolutePathEntries_data()
+{
+    QTest::addColumn<QByteArray>("pathList");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("unset") << QByteArray() << QStringList{};
+    QTest::newRow("empty") << QByteArray("") << QStringList{};
+    QTest::newRow("only colons") << QByteArray(":::") << QStringList{};
+    QTest::newRow("empty and relative entries dropped")
+        << QByteArray(":/opt/a::lib:./b:/opt/c/:") << QStringList{"/opt/a", "/opt/c/"};
+    QTest::newRow("repeats dropped") << QByteArray("/opt/a:/opt/a") << QStringList{"/opt/a"};
+}
+
+void TestDriver::absolutePathEntries()
+{
+    QFETCH(QByteArray, pathList);
+    QFETCH(QStringList, folders);
+    QCOMPARE(ToStringList(AbsolutePathEntries(pathList.isNull() ? nullptr : pathList.constData())), folders);
+}
+
+void TestDriver::loaderConfigFolders()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("conf.d"));
+    QVERIFY(BrokenLibrary::WriteFile(dir.filePath("ld.so.conf"),
+                                     "# comment\n"
+                                     "include conf.d/*.conf\n"
+                                     "/opt/first # trailing comment\n"
+                                     "relative/folder\n"
+                                     "hwcap 0 nosegneg\n"
+                                     "  /opt/second:/opt/third\n"
+                                     "include ld.so.conf\n"));
+    QVERIFY(BrokenLibrary::WriteFile(dir.filePath("conf.d/b.conf"), "/opt/from-b\n"));
+    QVERIFY(BrokenLibrary::WriteFile(dir.filePath("conf.d/a.conf"), "/opt/from-a\n/opt/first\n"));
+
+    // Included files in name order, where the include line stands; a file
+    // that includes itself ends without hanging.
+    const QStringList expected{"/opt/from-a", "/opt/first", "/opt/from-b", "/opt/second", "/opt/third"};
+    QCOMPARE(ToStringList(LoaderConfigFolders(dir.filePath("ld.so.conf").toStdString())), expected);
+    QVERIFY(LoaderConfigFolders(dir.filePath("missing.conf").toStdString()).empty());
+}
+
+void TestDriver::searchOrder()
+{
+    const QByteArray previous = qgetenv("LD_LIBRARY_PATH");
+    const auto restore = qScopeGuard([&] { qputenv("LD_LIBRARY_PATH", previous); });
+    qputenv("LD_LIBRARY_PATH", "::/opt/driver-test:relative:");
+
+    const QStringList folders = ToStringList(DriverSearchFolders());
+    QVERIFY(folders.size() > 3);
+    QCOMPARE(folders[0], QCoreApplication::applicationDirPath());
+    QCOMPARE(folders[1], QStringLiteral("/opt/driver-test"));
+    QVERIFY(folders.contains(QStringLiteral("/usr/lib")));
+    for (const QString &folder : folders)
+        QVERIFY2(folder.startsWith(QLatin1Char('/')), qPrintable(folder));
 }
 
 QTEST_GUILESS_MAIN(TestDriver)

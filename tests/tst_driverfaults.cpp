@@ -1,6 +1,7 @@
 // Faults that come from outside the program: a broken or planted driver library,
 // or one that answers nonsense. The program's own window, with a card list,
 // must keep running and say that no card was found.
+#include "brokenlibrary.h"
 #include "helpform.h"
 #include "llqldevdrv.h"
 #include "pciform.h"
@@ -21,15 +22,8 @@
 
 namespace {
 
-constexpr char BareName[] = "libQLDEVDRV.so";
 const QString NotFoundHeader = QStringLiteral("No DQ-8800-RL Series Card Found");
 const QStringList NoCard{QStringLiteral("No Card Found")};
-
-QByteArray FileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -74,7 +68,7 @@ void TestDriverFaults::cleanup()
     TApplication::Instance()->SetOnIdle(nullptr);
     TApplication::Instance()->SetMainForm(nullptr);
     TApplication::SetMessageBoxResponder(nullptr);
-    LLQLDEVDRV::SetDriverLibraryPath(QString());
+    LLQLDEVDRV::SetDriverLibraryPath({});
     LLQLDEVDRV::ResetDriverBinding();
 }
 
@@ -103,17 +97,11 @@ void TestDriverFaults::VerifyStillRunning(TMainForm &form, const QString &header
 
 void TestDriverFaults::brokenLibraryFile_data()
 {
-    const QByteArray library = FileContent(QStringLiteral(DRIVER_FIXTURE_COMPLETE));
+    const QByteArray library = BrokenLibrary::FileContent(QStringLiteral(DRIVER_FIXTURE_COMPLETE));
     QVERIFY(library.startsWith("\x7f" "ELF"));
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("text") << QByteArray("#!/bin/sh\necho not a library\n");
-    QTest::newRow("ELF header only") << library.left(64);
-    QTest::newRow("cut in half") << library.left(library.size() / 2);
-    QByteArray scrambled = library;
-    for (qsizetype i = 64; i < scrambled.size(); i += 7)
-        scrambled[i] = char(scrambled[i] ^ 0x5A);
-    QTest::newRow("scrambled after the header") << scrambled;
+    for (const auto &[name, content] : BrokenLibrary::Contents(library))
+        QTest::newRow(name) << content;
 }
 
 void TestDriverFaults::brokenLibraryFile()
@@ -121,11 +109,9 @@ void TestDriverFaults::brokenLibraryFile()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile file(dir.filePath(BareName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-    file.close();
-    LLQLDEVDRV::SetDriverLibraryPath(file.fileName());
+    const QString path = dir.filePath(BrokenLibrary::LinuxName);
+    QVERIFY(BrokenLibrary::WriteFile(path, content));
+    LLQLDEVDRV::SetDriverLibraryPath(path.toStdString());
 
     TMainForm form;
     QVERIFY(ShowAndBuild(form, {QStringLiteral("card")}));
@@ -138,8 +124,8 @@ void TestDriverFaults::plantedInCurrentFolderIsNotLoaded()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QFile::copy(QStringLiteral(DRIVER_FIXTURE_THREE), dir.filePath(BareName)));
-    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(BareName)));
+    QVERIFY(QFile::copy(QStringLiteral(DRIVER_FIXTURE_THREE), dir.filePath(BrokenLibrary::LinuxName)));
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(BrokenLibrary::LinuxName)));
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
@@ -166,7 +152,7 @@ void TestDriverFaults::hugeCardCountIsCapped()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, memo);
     QFETCH(QString, header);
-    LLQLDEVDRV::SetDriverLibraryPath(QStringLiteral(DRIVER_FIXTURE_HUGE));
+    LLQLDEVDRV::SetDriverLibraryPath(DRIVER_FIXTURE_HUGE);
 
     TMainForm form;
     QElapsedTimer clock;

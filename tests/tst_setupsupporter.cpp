@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString NoLibrary = QStringLiteral("/nonexistent/libQLDEVDRV.so");
+constexpr char NoLibrary[] = "/nonexistent/libQLDEVDRV.so";
 
 QStringList Captions(const TMenuItem *item)
 {
@@ -176,7 +176,7 @@ void TestSetupSupporter::cleanup()
 {
     TApplication::Instance()->SetOnIdle(nullptr);
     TApplication::SetMessageBoxResponder(nullptr);
-    LLQLDEVDRV::SetDriverLibraryPath(QString());
+    LLQLDEVDRV::SetDriverLibraryPath({});
     LLQLDEVDRV::ResetDriverBinding();
 }
 
@@ -347,7 +347,7 @@ void TestSetupSupporter::cardList()
     QFETCH(QList<qint32>, requested);
     QFETCH(QStringList, memo);
     QFETCH(QString, header);
-    LLQLDEVDRV::SetDriverLibraryPath(library);
+    LLQLDEVDRV::SetDriverLibraryPath(library.toStdString());
     Host host;
     host.DescribeCards(cardLines);
     QVERIFY(host.BuildOnIdle());
@@ -425,7 +425,7 @@ void TestSetupSupporter::cardNameAndSeries()
     QFETCH(QString, header);
     QFETCH(QString, title);
     QFETCH(QString, shownName);
-    LLQLDEVDRV::SetDriverLibraryPath(found ? QStringLiteral(DRIVER_FIXTURE_COMPLETE) : NoLibrary);
+    LLQLDEVDRV::SetDriverLibraryPath(found ? DRIVER_FIXTURE_COMPLETE : NoLibrary);
     Host host;
     host.supporter->SetCardNameB(QStringLiteral("DQ-8800-B"));
     host.supporter->SetUseCardNameB(useCardNameB);
