@@ -20,6 +20,14 @@ unset DISPLAY WAYLAND_DISPLAY WINEPATH
 mkdir -p "$work"
 failures=0
 
+# One wine server for all the cases; none is left behind for this prefix.
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver) || wineserver=""
+if [ -n "$wineserver" ]; then
+    "$wineserver" -p
+    trap '"$wineserver" -k 2>/dev/null' EXIT
+fi
+
 # Wine sees the whole file system as drive Z:.
 windows_path() {
     printf 'Z:%s' "$1" | tr / '\\'
@@ -39,7 +47,8 @@ check() {
     expected=$2
     shift 2
     started=$(date +%s%N)
-    output=$(cd "$case_dir/current" && timeout 300 "$wine" "$case_dir/program/driverprobe.exe" "$@" 2>&1)
+    output=$(cd "$case_dir/current" \
+        && timeout 300 "$wine" "$case_dir/program/driverprobe.exe" "$@" 2>>"$work/wine.log")
     status=$?
     output=$(printf '%s' "$output" | tr -d '\r')
     elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
@@ -47,6 +56,7 @@ check() {
         echo "PASS: $name ($elapsed ms)"
     else
         echo "FAIL: $name: exit $status, printed '$output', expected '$expected' ($elapsed ms)"
+        tail -n 5 "$work/wine.log"
         failures=$((failures + 1))
     fi
 }
@@ -82,8 +92,5 @@ new_case
 cp "$build/complete/QLDEVDRV.dll" "$case_dir/elsewhere/"
 check "an absolute file given instead" "slots=33 cards=2" "$(windows_path "$case_dir/elsewhere/QLDEVDRV.dll")"
 
-# Leave no wine server behind for this prefix.
-wineserver=$(dirname "$wine")/wineserver
-[ -x "$wineserver" ] && "$wineserver" -k 2>/dev/null
 rm -rf "$work/case"
 [ "$failures" -eq 0 ]
