@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QTest>
 
 #include <utility>
 
@@ -40,6 +41,17 @@ inline QList<std::pair<const char *, QByteArray>> Contents(const QByteArray &lib
         {"cut in half", library.left(library.size() / 2)},
         {"scrambled after the header", scrambled},
     };
+}
+
+// A data table with one "content" column: each damaged copy of the working
+// library file `workingLibrary`.
+inline void AddContentRows(const QString &workingLibrary)
+{
+    const QByteArray library = FileContent(workingLibrary);
+    QVERIFY(library.startsWith("\x7f" "ELF"));
+    QTest::addColumn<QByteArray>("content");
+    for (const auto &[name, content] : Contents(library))
+        QTest::newRow(name) << content;
 }
 
 } // namespace BrokenLibrary

@@ -256,11 +256,7 @@ void TestDriver::relativeOverrideIsRefused()
 
 void TestDriver::invalidLibraryFile_data()
 {
-    const QByteArray library = BrokenLibrary::FileContent(DRIVER_FIXTURE_COMPLETE);
-    QVERIFY(library.startsWith("\x7f" "ELF"));
-    QTest::addColumn<QByteArray>("content");
-    for (const auto &[name, content] : BrokenLibrary::Contents(library))
-        QTest::newRow(name) << content;
+    BrokenLibrary::AddContentRows(QStringLiteral(DRIVER_FIXTURE_COMPLETE));
 }
 
 void TestDriver::invalidLibraryFile()

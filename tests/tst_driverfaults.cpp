@@ -97,11 +97,7 @@ void TestDriverFaults::VerifyStillRunning(TMainForm &form, const QString &header
 
 void TestDriverFaults::brokenLibraryFile_data()
 {
-    const QByteArray library = BrokenLibrary::FileContent(QStringLiteral(DRIVER_FIXTURE_COMPLETE));
-    QVERIFY(library.startsWith("\x7f" "ELF"));
-    QTest::addColumn<QByteArray>("content");
-    for (const auto &[name, content] : BrokenLibrary::Contents(library))
-        QTest::newRow(name) << content;
+    BrokenLibrary::AddContentRows(QStringLiteral(DRIVER_FIXTURE_COMPLETE));
 }
 
 void TestDriverFaults::brokenLibraryFile()
