@@ -123,21 +123,21 @@ def main():
     print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
     started = startup()
     app, base, menu = started["app"], started["floor"], started["menu"]
-    row("Start-up: exec to first paint of the photograph", app["paint"], base["paint"], ("ms", 1), 1.10)
-    row("  the same against the floor with a menu bar", app["paint"], menu["paint"], ("ms", 1), None,
-        "baseline: the floor plus a menu bar, the first text it draws")
-    row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), None,
+    row("Start-up: exec to first paint of the photograph", app["paint"], menu["paint"], ("ms", 1), 0.95,
+        "baseline: the floor with a menu bar, the first text it draws")
+    row("  the same against the bare floor", app["paint"], base["paint"], ("ms", 1), None,
+        "baseline: a bare window showing the JPEG scaled")
+    row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), 1.05,
         "baseline: a text window built on the first idle pass, shown 100 ms later")
-    row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.20)
+    row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.10)
 
     print(f"Hover to popup ({ROUNDS} rounds, alternating)...", file=sys.stderr)
     shown = popup()
     for suffix, kind in (("", "wall time"), ("_cpu", "processor time")):
-        first, later = shown["popup_first_app" + suffix], shown["popup_later_app" + suffix]
-        row(f"Hover to popup, first showing ({kind})", first, shown["popup_first_baseline" + suffix], ("ms", 2), 1.3)
-        row(f"Hover to popup, later showing vs first ({kind})", later, first, ("ms", 2), 0.1,
-            "baseline column: the program's first showing")
-        row(f"Hover to popup, later showing ({kind})", later, shown["popup_later_baseline" + suffix], ("ms", 2), None)
+        row(f"Hover to popup, first showing ({kind})", shown["popup_first_app" + suffix],
+            shown["popup_first_baseline" + suffix], ("ms", 2), 1.10)
+        row(f"Hover to popup, later showing ({kind})", shown["popup_later_app" + suffix],
+            shown["popup_later_baseline" + suffix], ("ms", 2), 1.05, "baseline: the Qt window shown again")
 
     print(f"Marker images ({ROUNDS} repetitions, interleaved)...", file=sys.stderr)
     images = markers()

@@ -148,25 +148,39 @@ void TTwoJumper::Turn()
     const int h = FDrawBitmap.height();
     const bool vertical = IsVertical(FOrientation);
     FShowBitmap = QImage(vertical ? h : w, vertical ? w : h, QImage::Format_RGB32);
+    uchar *const target = FShowBitmap.bits();
+    const qsizetype stride = FShowBitmap.bytesPerLine();
+    const auto put = [target, stride](int x, int y, QRgb pixel) {
+        reinterpret_cast<QRgb *>(target + y * stride)[x] = pixel;
+    };
     for (int y = 0; y < h; ++y) {
         const auto *source = reinterpret_cast<const QRgb *>(FDrawBitmap.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             switch (FOrientation) {
-            case otUp: FShowBitmap.setPixel(x, y, source[x]); break;
-            case otDown: FShowBitmap.setPixel(w - 1 - x, h - 1 - y, source[x]); break;
-            case otLeft: FShowBitmap.setPixel(y, w - 1 - x, source[x]); break;
-            case otRight: FShowBitmap.setPixel(h - 1 - y, x, source[x]); break;
+            case otUp: put(x, y, source[x]); break;
+            case otDown: put(w - 1 - x, h - 1 - y, source[x]); break;
+            case otLeft: put(y, w - 1 - x, source[x]); break;
+            case otRight: put(h - 1 - y, x, source[x]); break;
             }
         }
     }
 }
 
+TTwoJumper::PictureInputs TTwoJumper::CurrentInputs(qreal ratio) const
+{
+    return {size(), ratio, FOrientation, FClosed, FBaseColor, FJumperColor, FPinColor, BackgroundColor(), FBorderStyle};
+}
+
 void TTwoJumper::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    DrawLying(ratio);
-    Turn();
-    FShowBitmap.setDevicePixelRatio(ratio);
+    const PictureInputs inputs = CurrentInputs(ratio);
+    if (inputs != FDrawnFrom || FShowBitmap.isNull()) {
+        DrawLying(ratio);
+        Turn();
+        FShowBitmap.setDevicePixelRatio(ratio);
+        FDrawnFrom = inputs;
+    }
     if (FAxisChanged) {
         FAxisChanged = false;
         // The first paint keeps a size that was set together with the orientation.

@@ -55,6 +55,7 @@ private slots:
     void turnedPictures_data();
     void turnedPictures();
     void backgroundFollowsRadioPanel();
+    void pictureRedrawnOnlyWhenItsInputsChange();
     void axisChangeSwapsSizeAtNextPaint_data();
     void axisChangeSwapsSizeAtNextPaint();
     void sizeSetWithOrientationBeforeFirstPaintStays();
@@ -192,6 +193,32 @@ void TestTwoJumper::backgroundFollowsRadioPanel()
     panel.SetColor(QColor(10, 200, 30));
     TTwoJumper jumper(&panel);
     QCOMPARE(Render(jumper).pixel(0, 0), qRgb(10, 200, 30));
+}
+
+void TestTwoJumper::pictureRedrawnOnlyWhenItsInputsChange()
+{
+    TRadioPanel panel;
+    auto *jumper = new TTwoJumper(&panel);
+    Render(*jumper);
+    const qint64 first = jumper->ShowBitmap().cacheKey();
+    Render(*jumper);
+    QCOMPARE(jumper->ShowBitmap().cacheKey(), first);
+
+    // Each input of the picture redraws it, and the new picture is shown.
+    const std::function<void()> changes[] = {
+        [&] { jumper->SetClosed(true); },
+        [&] { jumper->SetJumperColor(Qt::blue); },
+        [&] { panel.SetColor(Qt::green); },
+        [&] { jumper->resize(40, 18); },
+    };
+    qint64 previous = first;
+    for (const auto &change : changes) {
+        change();
+        const QImage shown = Render(*jumper);
+        QVERIFY(jumper->ShowBitmap().cacheKey() != previous);
+        QCOMPARE(shown, jumper->ShowBitmap().convertToFormat(QImage::Format_RGB32));
+        previous = jumper->ShowBitmap().cacheKey();
+    }
 }
 
 void TestTwoJumper::axisChangeSwapsSizeAtNextPaint_data()
