@@ -9,7 +9,9 @@
 #include <QCursor>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace MessageBoxFlags;
 
@@ -293,12 +295,20 @@ void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float s
     const float red = float(color.red());
     const float green = float(color.green());
     const float blue = float(color.blue());
-    for (int y = 0; y <= yMax && y < image.height(); ++y) {
+    const int columns = std::min(xMax + 1, image.width());
+    const int rows = std::min(yMax + 1, image.height());
+    // The same for every row; computed as the row loop would, so d is too.
+    std::vector<float> fxSquared(size_t(std::max(columns, 0)));
+    for (int x = 0; x < columns; ++x) {
+        const float fx = float(x) * sx - 1.0f;
+        fxSquared[size_t(x)] = fx * fx;
+    }
+    for (int y = 0; y < rows; ++y) {
         uchar *row = image.scanLine(y);
         const float fy = float(y) * sy - 1.0f;
-        for (int x = 0; x <= xMax && x < image.width(); ++x) {
-            const float fx = float(x) * sx - 1.0f;
-            const float d = fx * fx + fy * fy;
+        const float fySquared = fy * fy;
+        for (int x = 0; x < columns; ++x) {
+            const float d = fxSquared[size_t(x)] + fySquared;
             if (d >= 1.0f)
                 continue;
             uchar *pixel = row + 4 * x;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
@@ -149,6 +150,16 @@ void THelpForm::SetDocument(const QByteArray &rtf)
     RtfReader::Read(rtf, HelpRich->document());
     // Open at the title, not where loading left the cursor.
     HelpRich->moveCursor(QTextCursor::Start);
+}
+
+void THelpForm::PrepareShowing()
+{
+    if (isVisible())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QImage scratch(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    render(&scratch);
 }
 
 void THelpForm::StartButtonClick(QObject *)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
 
@@ -192,6 +193,8 @@ void TSetupSupporter::BuildHelpWindow(QWidget *mainWindow)
     FHelpForm = new THelpForm(mainWindow);
     FHelpForm->SetDocument(THelpForm::InstructionsRtf(FCompanyName, FCardName, FbSeries, FMultiPort,
                                                       bool(OnGetCardString)));
+    // While the timer runs, not before it starts.
+    QTimer::singleShot(0, FHelpForm, &THelpForm::PrepareShowing);
 }
 
 void TSetupSupporter::BuildTechWindow(QWidget *mainWindow)
