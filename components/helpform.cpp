@@ -157,7 +157,8 @@ void THelpForm::PrepareShowing()
     if (isVisible())
         return;
     const qreal ratio = devicePixelRatioF();
-    QImage scratch(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    // The format of the window's own surface, so the glyphs are cached as it draws them.
+    QImage scratch(size() * ratio, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
     render(&scratch);
 }
