@@ -2,6 +2,7 @@
 // panels with the controls of the jumper logic.
 #include "template.h"
 
+#include "cardfacts.h"
 #include "component.h"
 #include "radiopanel.h"
 #include "tcheckbox.h"
@@ -87,7 +88,8 @@ const int BaseLabelTop = 16;
 const QStringList IRQItems{"None", "IRQ3", "IRQ4", "IRQ5", "IRQ6", "IRQ7",
                            "IRQ9", "IRQ10", "IRQ11", "IRQ12", "IRQ14", "IRQ15"};
 
-const int FiltersPerPanel = 16;
+using CardFacts::FiltersPerPanel;
+
 // Tab order of each filter row: the rows of the pairs (2, 3), (6, 7), (10, 11)
 // and (14, 15) swap theirs.
 const int FilterTabOrder[FiltersPerPanel] = {0, 1, 3, 2, 4, 5, 7, 6, 8, 9, 11, 10, 12, 13, 15, 14};
@@ -164,7 +166,7 @@ void TMainForm::CreateSettingsPanels()
     }
 
     // IRQPanel: the jumpers are positions 0 to 10, the labels the interrupt numbers.
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < CardFacts::IRQJumperCount; ++i) {
         auto *jumper = AddJumper(this, IRQPanel, QStringLiteral("IRQ%1").arg(i), {8 + 18 * i, 24, 18, 34}, otLeft,
                                  false, &TMainForm::IRQJumperClick);
         jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(QLatin1String(IRQLabels[i].Caption)));
@@ -206,10 +208,11 @@ void TMainForm::CreateSettingsPanels()
     }
 
     // BasePanel: jumper k sets address bit k; the pattern of 300 hexadecimal.
-    for (int k = 3; k <= 9; ++k) {
-        auto *jumper = AddJumper(this, BasePanel, QStringLiteral("BaseJumper%1").arg(k),
-                                 {40 + 18 * (k - 3), 40, 18, 34}, otLeft, k <= 7, &TMainForm::BaseJumperClick);
-        jumper->setAccessibleName(QLatin1String(BaseLabels[k - 3].Caption));
+    for (int k = CardFacts::FirstAddressBit; k <= CardFacts::LastAddressBit; ++k) {
+        const int column = k - CardFacts::FirstAddressBit;
+        auto *jumper = AddJumper(this, BasePanel, QStringLiteral("BaseJumper%1").arg(k), {40 + 18 * column, 40, 18, 34},
+                                 otLeft, k <= 7, &TMainForm::BaseJumperClick);
+        jumper->setAccessibleName(QLatin1String(BaseLabels[column].Caption));
     }
     for (const LabelRow &row : BaseLabels)
         AddLabel(this, BasePanel, row.Name, row.Caption, {row.Left, BaseLabelTop, 18, 18});
