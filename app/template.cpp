@@ -3,8 +3,8 @@
 #include "component.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
+#include "windowsystem.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -61,17 +61,8 @@ void TMainForm::SetWindowProperties()
     client->setPalette(colours);
     setCentralWidget(client);
 
-    // 8 points at 96 dots per inch. Where that face does not exist the
-    // platform's own interface face is the closest; naming the missing one
-    // would send fontconfig on a slow search at every start.
-#ifdef Q_OS_WIN
-    QFont font(QStringLiteral("MS Sans Serif"));
-#else
-    QFont font = QApplication::font();
-#endif
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    // 8 points at 96 dots per inch.
+    setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Centred on the screen at its normal size, then opened maximised.
     resize(NormalSize);

@@ -4,11 +4,11 @@
 #include "rtfreader.h"
 #include "showfirsthighlightevent.h"
 #include "tbutton.h"
+#include "windowsystem.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -57,7 +57,8 @@ void THelpForm::CreateControls()
 {
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     HelpLabel->setText(QStringLiteral("How to use this program"));
-    HelpLabel->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    // 12 points at 96 dots per inch.
+    HelpLabel->setFont(UiFont(QStringLiteral("Verdana"), 16, QFont::Bold));
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Across the top; the page starts below it at 24.
     HelpLabel->setGeometry(0, 0, width(), std::min(HelpLabel->sizeHint().height(), 24));
@@ -165,11 +166,7 @@ QWidget *THelpForm::FirstBoardImage() const
     QWidget *owner = parentWidget();
     if (!owner)
         return nullptr;
-    // The main window's controls live in its client area.
-    auto *mainWindow = qobject_cast<QMainWindow *>(owner);
-    QWidget *client = mainWindow ? mainWindow->centralWidget() : owner;
-    if (!client)
-        return nullptr;
+    QWidget *client = ClientArea(owner);
     for (QObject *child : client->children()) {
         auto *control = qobject_cast<QWidget *>(child);
         if (control && !control->isWindow() && IsBoardImage(control))

@@ -12,12 +12,11 @@
 #include "tmainmenu.h"
 #include "tmemo.h"
 #include "tmenuitem.h"
+#include "windowsystem.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QTimerEvent>
-#include <QWindow>
 
 #include <stdexcept>
 
@@ -35,45 +34,6 @@ using namespace MessageBoxFlags;
 // billion, and asking for each card would freeze the program. No machine holds
 // more cards than this.
 constexpr qint32 MaxListedCards = 256;
-
-// Modeless and in front.
-void ShowInFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-// Hands the idle handler back once the window is on screen.
-class IdleAfterExpose : public QObject
-{
-public:
-    IdleAfterExpose(QWindow *window, TApplication::TIdleEvent handler)
-        : QObject(window)
-        , FHandler(std::move(handler))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            if (TApplication *application = TApplication::Instance())
-                application->SetOnIdle(FHandler);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    TApplication::TIdleEvent FHandler;
-};
-
-bool WaitsForExpose(const QWidget *window)
-{
-    return window && window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed();
-}
 
 } // namespace
 
@@ -117,16 +77,8 @@ TTechForm *TSetupSupporter::TechForm() const
 
 void TSetupSupporter::AppIdle(QObject *, bool &)
 {
-    // Under X the queue drains before the main window is exposed: building
-    // then would hold back its first paint, so the build waits for it.
-    TApplication *application = TApplication::Instance();
-    if (application && !FBuilt && WaitsForExpose(MainWindow())) {
-        new IdleAfterExpose(MainWindow()->windowHandle(), application->OnIdle());
-        application->SetOnIdle(nullptr);
-        return;
-    }
     // First, so that the build runs once even if it fails.
-    if (application)
+    if (TApplication *application = TApplication::Instance())
         application->SetOnIdle(nullptr);
     BuildSupportWindows();
 }
@@ -168,13 +120,11 @@ void TSetupSupporter::BuildSupportWindows()
 
 void TSetupSupporter::BuildHeaderLabel(QWidget *mainWindow)
 {
-    // The main window's controls live in its client area.
-    auto *asMainWindow = qobject_cast<QMainWindow *>(mainWindow);
-    QWidget *client = asMainWindow && asMainWindow->centralWidget() ? asMainWindow->centralWidget() : mainWindow;
-
+    QWidget *client = ClientArea(mainWindow);
     auto *label = new QLabel(client);
     label->setObjectName(QStringLiteral("HeaderLabel"));
-    label->setFont(QFont(QStringLiteral("Tahoma"), 18, QFont::Bold));
+    // 18 points at 96 dots per inch.
+    label->setFont(UiFont(QStringLiteral("Tahoma"), 24, QFont::Bold));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);

@@ -28,7 +28,8 @@ public:
     void SetMainForm(QWidget *form) { FMainForm = form; }
 
     const TIdleEvent &OnIdle() const { return FOnIdle; }
-    // Runs `handler` whenever the event queue has drained, until it is cleared.
+    // Runs `handler` whenever the event queue has drained, until it is
+    // cleared; not before the main form, once shown, is first on screen.
     void SetOnIdle(TIdleEvent handler);
 
     // Every box of the program goes through here.
@@ -41,8 +42,12 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void RunIdle();
+    bool HoldIdleUntilExposed();
 
     QPointer<QWidget> FMainForm;
     TIdleEvent FOnIdle;

@@ -5,10 +5,16 @@
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 #include "twojumper.h"
+#include "windowsystem.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+
+#include <optional>
 
 using namespace MessageBoxFlags;
 
@@ -28,8 +34,12 @@ private slots:
     void destroyedItemLeavesItsMenu();
     void handlerExceptionIsReportedAndLoopGoesOn();
     void idleHandlerRunsUntilCleared();
+    void idleWaitsForTheMainFormOnScreen();
     void anchorsFollowParent_data();
     void anchorsFollowParent();
+    void clientAreaIsBelowTheMenuBar();
+    void uiFontHasTheLayoutsSize_data();
+    void uiFontHasTheLayoutsSize();
 };
 
 void TestPlatform::uniqueNamesIgnoreCase_data()
@@ -168,6 +178,23 @@ void TestPlatform::handlerExceptionIsReportedAndLoopGoesOn()
     QCOMPARE(boxes.size(), 1);
 }
 
+void TestPlatform::idleWaitsForTheMainFormOnScreen()
+{
+    auto *application = TApplication::Instance();
+    QWidget form;
+    application->SetMainForm(&form);
+    auto forget = qScopeGuard([application] { application->SetMainForm(nullptr); });
+    std::optional<bool> exposedAtIdle;
+    application->SetOnIdle([&](QObject *, bool &) {
+        exposedAtIdle = form.windowHandle()->isExposed();
+        application->SetOnIdle(nullptr);
+    });
+    // The window system reports the expose after the queue first drains.
+    form.show();
+    QTRY_VERIFY(exposedAtIdle.has_value());
+    QVERIFY(*exposedAtIdle);
+}
+
 void TestPlatform::idleHandlerRunsUntilCleared()
 {
     auto *application = TApplication::Instance();
@@ -212,3 +239,37 @@ void TestPlatform::anchorsFollowParent()
 
 SETUP_TEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
+
+void TestPlatform::clientAreaIsBelowTheMenuBar()
+{
+    QMainWindow mainWindow;
+    QCOMPARE(ClientArea(&mainWindow), &mainWindow);
+    auto *central = new QWidget;
+    mainWindow.setCentralWidget(central);
+    QCOMPARE(ClientArea(&mainWindow), central);
+    QWidget plain;
+    QCOMPARE(ClientArea(&plain), &plain);
+}
+
+void TestPlatform::uiFontHasTheLayoutsSize_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("weight");
+#ifndef Q_OS_WIN
+    QTest::newRow("interface face") << "MS Sans Serif" << QApplication::font().family() << int(QFont::Normal);
+#endif
+    QTest::newRow("named face") << "Tahoma" << "Tahoma" << int(QFont::Bold);
+}
+
+void TestPlatform::uiFontHasTheLayoutsSize()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, family);
+    QFETCH(int, weight);
+    const QFont font = UiFont(face, 13, QFont::Weight(weight));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), 13);
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(font.styleHint(), QFont::SansSerif);
+}

@@ -244,7 +244,7 @@ void TestSetupSupporter::headerLabelSpansTheClientArea()
     QCOMPARE(header->parentWidget(), client);
     QVERIFY(header->isVisible());
     QCOMPARE(header->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(header->font().pointSize(), 18);
+    QCOMPARE(header->font().pixelSize(), 24); // 18 points at 96 dots per inch
     QVERIFY(header->font().bold());
     QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(header->alignment() & Qt::AlignHCenter);
@@ -385,7 +385,7 @@ void TestSetupSupporter::installedCardsWindowAndMenuItem()
     QCOMPARE(cards->PCIMemo->geometry(), QRect(0, 0, 305, 89));
     QCOMPARE(cards->CloseButton->geometry(), QRect(115, 97, 73, 25));
     QCOMPARE(cards->PCIMemo->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(cards->PCIMemo->font().pointSize(), 10);
+    QCOMPARE(cards->PCIMemo->font().pixelSize(), 13); // 10 points at 96 dots per inch
     QVERIFY(cards->PCIMemo->font().bold());
     QVERIFY(cards->PCIMemo->isReadOnly());
     QVERIFY(cards->CloseButton->Cancel());
