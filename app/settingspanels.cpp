@@ -16,7 +16,6 @@
 namespace {
 
 using THandler = void (TMainForm::*)(QObject *sender);
-using TNotifyEvent = std::function<void(QObject *sender)>;
 
 struct PanelRow
 {
@@ -107,13 +106,6 @@ int FilterJumperLeft(int row)
 int FilterLabelLeft(int row)
 {
     return row < 7 ? 112 : 111;
-}
-
-TNotifyEvent Bind(TMainForm *form, THandler handler)
-{
-    if (!handler)
-        return {};
-    return [form, handler](QObject *sender) { (form->*handler)(sender); };
 }
 
 template <typename Control>
@@ -221,5 +213,5 @@ void TMainForm::CreateSettingsPanels()
     BaseEdit = Create<TEdit>(this, BasePanel, QStringLiteral("BaseEdit"), {40, 88, 57, 21});
     BaseEdit->SetText(QStringLiteral("300"));
     BaseEdit->OnChange = Bind(this, &TMainForm::BaseEditChange);
-    BaseEdit->OnKeyPress = [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); };
+    BaseEdit->OnKeyPress = Bind(this, &TMainForm::BaseEditKeyPress);
 }

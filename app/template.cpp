@@ -88,12 +88,12 @@ void TMainForm::CreateMainMenu()
     TMenuItem *bar = MainMenu1->Items();
     File1 = AddMenuItem(bar, QStringLiteral("File1"), QStringLiteral("&File"));
     Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), QStringLiteral("E&xit"));
-    Exit2->OnClick = [this](QObject *sender) { Exit2Click(sender); };
+    Exit2->OnClick = Bind(this, &TMainForm::Exit2Click);
     Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));
     Howtousethisprogram1 = AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
-    Howtousethisprogram1->OnClick = [this](QObject *sender) { Howtousethisprogram1Click(sender); };
+    Howtousethisprogram1->OnClick = Bind(this, &TMainForm::Howtousethisprogram1Click);
     TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), QStringLiteral("&Technical Support"));
-    TechnicalSupport1->OnClick = [this](QObject *sender) { TechnicalSupport1Click(sender); };
+    TechnicalSupport1->OnClick = Bind(this, &TMainForm::TechnicalSupport1Click);
 }
 
 void TMainForm::Exit2Click(QObject *)

@@ -73,7 +73,7 @@ TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
     const QString stem = FNameStem.isEmpty() ? QStringLiteral("MenuItem") : FNameStem;
     Component::SetName(item, owner, Component::UniqueName(owner, stem));
     item->SetCaption(FTitle);
-    item->OnClick = [this](QObject *sender) { MenuItemClick(sender); };
+    item->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
     return item;
 }
 

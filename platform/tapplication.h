@@ -1,11 +1,10 @@
 #pragma once
 
+#include "events.h"
 #include "tmessagebox.h"
 
 #include <QApplication>
 #include <QPointer>
-
-#include <functional>
 
 class QTimer;
 
@@ -16,8 +15,6 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    using TIdleEvent = std::function<void(QObject *sender, bool &done)>;
-
     TApplication(int &argc, char **argv);
     ~TApplication() override;
     Q_DISABLE_COPY_MOVE(TApplication)
