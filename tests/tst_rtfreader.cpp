@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kCrLf[] = "\r\n";
+constexpr char CrLf[] = "\r\n";
 
 struct HelpSettings
 {
@@ -28,42 +28,42 @@ QByteArray HelpDocument(const HelpSettings& settings)
     rtf += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
            "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
            "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\b ";
     rtf += company + " " + card;
     if (settings.series)
         rtf += " Series";
     rtf += " Settings Program}\\par\\par\\fs24";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "This program will help you configure the option jumpers and settings associated with this "
            "product. You should have the product in-hand when first using this program.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
            "and optional features of the product family.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually "
            "controlling the hardware device. Run this settings program again once the card is installed. ";
     rtf += "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
            "perform the {\\cf3 calibration circles}.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, "
            "{\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain "
            "on-screen. ";
     rtf += "You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     if (settings.multiPort) {
         rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
                "configuration options for each port are handled identically; ";
         rtf += "this program only shows the setup once, but you need to perform this setup for each group "
                "of options on your device.\\par\\par";
-        rtf += kCrLf;
+        rtf += CrLf;
     }
     if (settings.cardList) {
         rtf += "To see a list of " + card + " cards installed, click \"Display " + card
             + " Cards Installed\" under the File menu.\\par\\par";
-        rtf += kCrLf;
+        rtf += CrLf;
     }
     rtf += "}";
     return rtf;
