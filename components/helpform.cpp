@@ -19,25 +19,6 @@ namespace {
 
 const QByteArray CrLf("\r\n");
 
-// Rounds to the nearest integer, halves to the even neighbour.
-int RoundHalfEven(double value)
-{
-    const double nearest = std::round(value);
-    if (std::abs(value - std::trunc(value)) == 0.5)
-        return int(2.0 * std::round(value / 2.0));
-    return int(nearest);
-}
-
-bool IsBoardImage(const QObject *object)
-{
-    // By class name, so that the Help window needs no board image code.
-    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), "TBoardImage") == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 THelpForm::THelpForm(QWidget *owner)
@@ -78,7 +59,7 @@ void THelpForm::CreateControls()
     StartButton->SetCancel(true);
     StartButton->setGeometry(0, 105, 173, 25);
     StartButton->setText(QStringLiteral("Start"));
-    StartButton->OnClick = [this](QObject *sender) { StartButtonClick(sender); };
+    StartButton->OnClick = Bind(this, &THelpForm::StartButtonClick);
     setTabOrder(StartButton, HelpRich);
 }
 
@@ -101,7 +82,8 @@ void THelpForm::ArrangeControls()
 QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
 {
     const double factor = std::max(1.0, std::min(screenSize.height() / 450.0, screenSize.width() / 800.0));
-    return QSize(RoundHalfEven(clientSize.width() * factor), RoundHalfEven(clientSize.height() * factor));
+    // Halves go to the even neighbour, as the default rounding mode has it.
+    return QSize(int(std::nearbyint(clientSize.width() * factor)), int(std::nearbyint(clientSize.height() * factor)));
 }
 
 QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString &cardName, bool series,
@@ -169,7 +151,8 @@ QWidget *THelpForm::FirstBoardImage() const
     QWidget *client = ClientArea(owner);
     for (QObject *child : client->children()) {
         auto *control = qobject_cast<QWidget *>(child);
-        if (control && !control->isWindow() && IsBoardImage(control))
+        // By class name, so that the Help window needs no board image code.
+        if (control && !control->isWindow() && control->inherits("TBoardImage"))
             return control;
     }
     return nullptr;

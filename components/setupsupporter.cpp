@@ -114,7 +114,7 @@ void TSetupSupporter::BuildSupportWindows()
     }
     SetHeaderText(found);
 
-    HelpPending = true;
+    FHelpPending = true;
     UpdateTimer();
 }
 
@@ -156,7 +156,7 @@ void TSetupSupporter::BuildTechWindow(QWidget *mainWindow)
                          "computer when you call, and have the ")
         + FCompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
     FTechForm->TechMemo->SetLines(text.split(QStringLiteral("\r\n")));
-    FTechForm->CloseButton->OnClick = [this](QObject *sender) { CloseButtonClick(sender); };
+    FTechForm->CloseButton->OnClick = Bind(this, &TSetupSupporter::CloseButtonClick);
 }
 
 void TSetupSupporter::InsertDisplayPCIItem(QWidget *mainWindow)
@@ -172,7 +172,7 @@ void TSetupSupporter::InsertDisplayPCIItem(QWidget *mainWindow)
         auto *item = new TMenuItem(fileItem);
         item->setObjectName(QStringLiteral("DisplayPCI"));
         item->SetCaption(QStringLiteral("Display ") + FCardName + QStringLiteral(" Cards Installed"));
-        item->OnClick = [this](QObject *sender) { DisplayPCIClick(sender); };
+        item->OnClick = Bind(this, &TSetupSupporter::DisplayPCIClick);
         fileItem->Insert(0, item);
         return;
     }
@@ -182,7 +182,7 @@ void TSetupSupporter::BuildPCIWindow(QWidget *mainWindow)
 {
     FPCIForm = new TPCIForm(mainWindow);
     FPCIForm->setWindowTitle(FCardName + QStringLiteral(" Cards installed"));
-    FPCIForm->CloseButton->OnClick = [this](QObject *sender) { CloseButtonClick(sender); };
+    FPCIForm->CloseButton->OnClick = Bind(this, &TSetupSupporter::CloseButtonClick);
     // On screen from the build on.
     FPCIForm->show();
 }
@@ -219,7 +219,7 @@ void TSetupSupporter::UpdateTimer()
         killTimer(FTimerId);
         FTimerId = 0;
     }
-    if (!FRunning && !HelpPending)
+    if (!FRunning && !FHelpPending)
         return;
     FTimerId = StartSystemTimer(TimerPeriodMs);
     if (!FTimerId)
@@ -249,10 +249,10 @@ void TSetupSupporter::timerEvent(QTimerEvent *)
 
 void TSetupSupporter::TimerTick()
 {
-    if (HelpPending) {
+    if (FHelpPending) {
         if (FHelpForm)
             ShowInFront(FHelpForm);
-        HelpPending = false;
+        FHelpPending = false;
         UpdateTimer();
     } else if (FRunning) {
         CalibrationPass();

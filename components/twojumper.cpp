@@ -179,9 +179,7 @@ void TTwoJumper::paintEvent(QPaintEvent *)
 
 void TTwoJumper::Click()
 {
-    FClosed = !FClosed;
-    update();
-    NotifyClosedChanged();
+    SetClosed(!FClosed);
     if (Component::IsClass(parent(), "TRadioPanel")) {
         auto *panel = static_cast<TRadioPanel *>(parent());
         if (panel->RadioEnabled())
