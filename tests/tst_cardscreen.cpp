@@ -1,5 +1,6 @@
 #include "boardfixture.h"
 #include "helpform.h"
+#include "mainformfixture.h"
 #include "popupform.h"
 #include "setupsupporter.h"
 #include "tbutton.h"
@@ -55,18 +56,12 @@ void TestCardScreen::init()
 
 void TestCardScreen::cleanup()
 {
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
 }
 
 bool TestCardScreen::Start(TMainForm &form)
 {
-    TApplication::Instance()->SetMainForm(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return false;
-    return QTest::qWaitFor([&] { return form.BaseBoardHighlight->BitmapsReady() && form.SetSup->HelpForm(); });
+    return StartMainForm(form, [&] { return form.BaseBoardHighlight->BitmapsReady() && form.SetSup->HelpForm(); });
 }
 
 void TestCardScreen::menuBarOfTheRunningProgram()

@@ -3,6 +3,7 @@
 // must keep running and say that no card was found.
 #include "helpform.h"
 #include "llqldevdrv.h"
+#include "mainformfixture.h"
 #include "pciform.h"
 #include "radiopanel.h"
 #include "setupsupporter.h"
@@ -71,9 +72,7 @@ void TestDriverFaults::init()
 
 void TestDriverFaults::cleanup()
 {
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
     LLQLDEVDRV::SetDriverLibraryPath(QString());
     LLQLDEVDRV::ResetDriverBinding();
 }
@@ -84,9 +83,7 @@ bool TestDriverFaults::ShowAndBuild(TMainForm &form, const QStringList &lines)
         FRequested << cardIndex;
         return cardIndex < lines.size() ? lines[cardIndex] : QString();
     };
-    TApplication::Instance()->SetMainForm(&form);
-    form.show();
-    return QTest::qWaitForWindowExposed(&form) && QTest::qWaitFor([&] { return form.SetSup->PCIForm(); });
+    return StartMainForm(form, [&] { return form.SetSup->PCIForm(); });
 }
 
 void TestDriverFaults::VerifyStillRunning(TMainForm &form, const QString &header, const QStringList &memo)

@@ -7,6 +7,7 @@
 #include "popupform.h"
 #include "boardimage.h"
 #include "helpform.h"
+#include "mainformfixture.h"
 #include "radiopanel.h"
 #include "techform.h"
 #include "setupsupporter.h"
@@ -158,9 +159,7 @@ void TestMonkey::initTestCase()
 void TestMonkey::cleanupTestCase()
 {
     FForm.reset();
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
     qInstallMessageHandler(PreviousHandler);
 }
 
@@ -168,15 +167,10 @@ bool TestMonkey::CreateForm()
 {
     FForm.reset();
     FForm = std::make_unique<TMainForm>();
-    MainForm = FForm.get();
-    TApplication::Instance()->SetMainForm(FForm.get());
-    FForm->show();
-    if (!QTest::qWaitForWindowExposed(FForm.get()))
-        return false;
     ResolveControls();
     // The supporter builds on the first idle pass; the markers register their
     // menu items at their first paint.
-    return QTest::qWaitFor([this] {
+    return StartMainForm(*FForm, [this] {
         if (!FForm->SetSup->HelpForm())
             return false;
         for (const TBoardHighlight *highlight : std::as_const(FHighlights)) {

@@ -2,9 +2,10 @@
 #include "component.h"
 #include "exceptions.h"
 #include "testmain.h"
+#include "tgraphiccontrol.h"
+#include "tlabel.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
-#include "twojumper.h"
 #include "windowsystem.h"
 
 #include <QAction>
@@ -78,16 +79,20 @@ void TestPlatform::setNameRefusesBadOrTakenNames()
 
 void TestPlatform::classNameIsExact()
 {
-    class Derived : public TTwoJumper
+    class Derived : public TLabel
     {
+    public:
+        using TLabel::TLabel;
     };
-    TTwoJumper jumper;
-    Derived derived;
-    QVERIFY(Component::IsClass(&jumper, "TTwoJumper"));
+    TLabel label(nullptr);
+    Derived derived(nullptr);
+    QVERIFY(Component::IsClass(&label, "TLabel"));
     // Without Q_OBJECT a subclass still reports its base's name: the check is on
     // the meta-object, which every component class declares.
-    QVERIFY(!Component::IsClass(&jumper, "TRadioPanel"));
-    QVERIFY(!Component::IsClass(nullptr, "TTwoJumper"));
+    QVERIFY(Component::IsClass(&derived, "TLabel"));
+    QVERIFY(!Component::IsClass(&label, "QLabel"));
+    QVERIFY(!Component::IsClass(&label, "TEdit"));
+    QVERIFY(!Component::IsClass(nullptr, "TLabel"));
 }
 
 void TestPlatform::menuKeepsOrderAndInsertsAtIndex()
@@ -162,19 +167,34 @@ void TestPlatform::handlerExceptionIsReportedAndLoopGoesOn()
         boxes.append(request);
         return IDOK;
     });
+    // A control whose click runs a handler, as the jumpers' does.
+    class ClickTarget : public TGraphicControl
+    {
+    public:
+        using TGraphicControl::TGraphicControl;
+        void Click() override
+        {
+            ++Clicks;
+            if (OnClick)
+                OnClick(this);
+        }
+        TNotifyEvent OnClick;
+        int Clicks = 0;
+    };
     QWidget parent;
-    TTwoJumper jumper(&parent);
-    jumper.OnClick = [](QObject *) { throw std::runtime_error("Jumper handler failed"); };
-    QTest::mouseClick(&jumper, Qt::LeftButton);
+    ClickTarget control(&parent);
+    control.resize(18, 34);
+    control.OnClick = [](QObject *) { throw std::runtime_error("Jumper handler failed"); };
+    QTest::mouseClick(&control, Qt::LeftButton);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("Jumper handler failed"));
     QCOMPARE(boxes[0].Flags & MB_ICONMASK, MB_ICONWARNING);
     QVERIFY(boxes[0].Flags & MB_TOPMOST);
 
     // The program goes on: the next click is handled normally.
-    jumper.OnClick = nullptr;
-    QTest::mouseClick(&jumper, Qt::LeftButton);
-    QCOMPARE(jumper.Closed(), false);
+    control.OnClick = nullptr;
+    QTest::mouseClick(&control, Qt::LeftButton);
+    QCOMPARE(control.Clicks, 2);
     QCOMPARE(boxes.size(), 1);
 }
 
