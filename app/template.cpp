@@ -90,7 +90,8 @@ void TMainForm::CreateMainMenu()
     Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), QStringLiteral("E&xit"));
     Exit2->OnClick = Bind(this, &TMainForm::Exit2Click);
     Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));
-    Howtousethisprogram1 = AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
+    Howtousethisprogram1 =
+        AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
     Howtousethisprogram1->OnClick = Bind(this, &TMainForm::Howtousethisprogram1Click);
     TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), QStringLiteral("&Technical Support"));
     TechnicalSupport1->OnClick = Bind(this, &TMainForm::TechnicalSupport1Click);

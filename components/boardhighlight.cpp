@@ -134,9 +134,9 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
             if (other->RadioPanel() != panel || IsLinkedTo(other))
                 continue;
             if (Component::Designing(owner))
-                TApplication::MessageBox(QStringLiteral("%1 has already been assigned to %2.")
-                                             .arg(panel->objectName(), other->objectName()),
-                                         QString(), MB_OK | MB_ICONERROR);
+                TApplication::MessageBox(
+                    QStringLiteral("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
+                    QString(), MB_OK | MB_ICONERROR);
             return;
         }
     }

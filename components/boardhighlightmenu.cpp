@@ -19,12 +19,9 @@ struct GroupSpec
 GroupSpec GroupOf(THighlightType type)
 {
     switch (type) {
-    case htCalibration:
-        return {QStringLiteral("&Calibration"), QStringLiteral("Calibration"), {"&Options", "&Help"}};
-    case htOptions:
-        return {QStringLiteral("&Options"), QStringLiteral("Options"), {"&Help"}};
-    case htSettings:
-        break;
+    case htCalibration: return {QStringLiteral("&Calibration"), QStringLiteral("Calibration"), {"&Options", "&Help"}};
+    case htOptions: return {QStringLiteral("&Options"), QStringLiteral("Options"), {"&Help"}};
+    case htSettings: break;
     }
     return {QStringLiteral("&Settings"), QStringLiteral("Settings"), {"&Calibration", "&Options", "&Help"}};
 }

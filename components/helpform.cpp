@@ -86,8 +86,8 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
     return QSize(int(std::nearbyint(clientSize.width() * factor)), int(std::nearbyint(clientSize.height() * factor)));
 }
 
-QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString &cardName, bool series,
-                                      bool multiPort, bool cardList)
+QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString &cardName, bool series, bool multiPort,
+                                      bool cardList)
 {
     const QByteArray company = RtfReader::EscapeText(companyName).toLatin1();
     const QByteArray card = RtfReader::EscapeText(cardName).toLatin1();
@@ -95,20 +95,24 @@ QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString 
     QByteArray rtf;
     rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
-           R"(\viewkind4\uc1\pard\f0\fs32\cf0)" + CrLf + R"({\b )";
+           R"(\viewkind4\uc1\pard\f0\fs32\cf0)"
+           + CrLf + R"({\b )";
     rtf += company + " " + card;
     if (series)
         rtf += " Series";
     rtf += R"( Settings Program}\par\par\fs24)" + CrLf;
     rtf += "This program will help you configure the option jumpers and settings associated with this product. "
-           R"(You should have the product in-hand when first using this program.\par\par)" + CrLf;
+           R"(You should have the product in-hand when first using this program.\par\par)"
+           + CrLf;
     rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.\par\par)" + CrLf;
     rtf += R"({\cf2\fs24\b Blue circles} are informational only. )"
-           R"(They provide information on standard and optional features of the product family.\par\par)" + CrLf;
+           R"(They provide information on standard and optional features of the product family.\par\par)"
+           + CrLf;
     rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually )"
            "controlling the hardware device. Run this settings program again once the card is installed. ";
     rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-           R"(then perform the {\cf3 calibration circles}.\par\par)" + CrLf;
+           R"(then perform the {\cf3 calibration circles}.\par\par)"
+           + CrLf;
     rtf += "Mouse over the highlight circles to see configuration or information popups for "
            R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. )"
            "Click a highlight circle to make its popup remain on-screen. ";
@@ -117,7 +121,8 @@ QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString 
         rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  )"
                "the configuration options for each port are handled identically; ";
         rtf += "this program only shows the setup once, but you need to perform this setup for each group of "
-               R"(options on your device.\par\par)" + CrLf;
+               R"(options on your device.\par\par)"
+               + CrLf;
     }
     if (cardList) {
         rtf += "To see a list of " + card + " cards installed, click \"Display " + card

@@ -140,8 +140,8 @@ void TSetupSupporter::BuildHeaderLabel(QWidget *mainWindow)
 void TSetupSupporter::BuildHelpWindow(QWidget *mainWindow)
 {
     FHelpForm = new THelpForm(mainWindow);
-    FHelpForm->SetDocument(THelpForm::InstructionsRtf(FCompanyName, FCardName, FbSeries, FMultiPort,
-                                                      bool(OnGetCardString)));
+    FHelpForm->SetDocument(
+        THelpForm::InstructionsRtf(FCompanyName, FCardName, FbSeries, FMultiPort, bool(OnGetCardString)));
 }
 
 void TSetupSupporter::BuildTechWindow(QWidget *mainWindow)
@@ -307,10 +307,11 @@ void TSetupSupporter::ShowChannelLine(quint8 channel, const QString &text)
         QListWidget *list = FCalibEntries[i].ChannelList();
         QListWidgetItem *item = list ? list->item(channel) : nullptr;
         if (!item)
-            throw std::out_of_range(QStringLiteral("The channel list of calibration entry %1 has no line for channel %2.")
-                                        .arg(i)
-                                        .arg(channel)
-                                        .toStdString());
+            throw std::out_of_range(
+                QStringLiteral("The channel list of calibration entry %1 has no line for channel %2.")
+                    .arg(i)
+                    .arg(channel)
+                    .toStdString());
         item->setText(line);
     }
 }

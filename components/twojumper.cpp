@@ -103,7 +103,8 @@ void TTwoJumper::SetOrientation(TOrientationType orientation)
 
 QColor TTwoJumper::BackgroundColor() const
 {
-    if (const auto *panel = Component::IsClass(parent(), "TRadioPanel") ? static_cast<TRadioPanel *>(parent()) : nullptr)
+    if (const auto *panel =
+            Component::IsClass(parent(), "TRadioPanel") ? static_cast<TRadioPanel *>(parent()) : nullptr)
         return panel->Color();
     return SystemColors::BtnFace();
 }

@@ -21,7 +21,6 @@ std::function<void(QObject *, Args...)> Bind(Receiver *receiver, void (Receiver:
 {
     if (!method)
         return {};
-    return [receiver, method](QObject *sender, Args... args) {
-        (receiver->*method)(sender, std::forward<Args>(args)...);
-    };
+    return
+        [receiver, method](QObject *sender, Args... args) { (receiver->*method)(sender, std::forward<Args>(args)...); };
 }

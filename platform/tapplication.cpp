@@ -40,8 +40,7 @@ QList<ButtonSpec> ButtonsOf(unsigned flags)
     case MB_RETRYCANCEL:
         return {{QStringLiteral("&Retry"), IDRETRY, QMessageBox::AcceptRole},
                 {QStringLiteral("Cancel"), IDCANCEL, QMessageBox::RejectRole}};
-    default:
-        return {{QStringLiteral("OK"), IDOK, QMessageBox::AcceptRole}};
+    default: return {{QStringLiteral("OK"), IDOK, QMessageBox::AcceptRole}};
     }
 }
 

@@ -279,7 +279,8 @@ void TestPlatform::uiFontHasTheLayoutsSize_data()
 #ifndef Q_OS_WIN
     QTest::newRow("interface face") << "MS Sans Serif" << QApplication::font().family() << int(QFont::Normal);
 #endif
-    QTest::newRow("named face") << "Tahoma" << "Tahoma" << int(QFont::Bold);
+    QTest::newRow("named face") << "Tahoma"
+                                << "Tahoma" << int(QFont::Bold);
 }
 
 void TestPlatform::uiFontHasTheLayoutsSize()
