@@ -3,8 +3,8 @@
 #include "component.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
+#include "windowsystem.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -61,17 +61,8 @@ void TMainForm::SetWindowProperties()
     client->setPalette(colours);
     setCentralWidget(client);
 
-    // 8 points at 96 dots per inch. Where that face does not exist the
-    // platform's own interface face is the closest; naming the missing one
-    // would send fontconfig on a slow search at every start.
-#ifdef Q_OS_WIN
-    QFont font(QStringLiteral("MS Sans Serif"));
-#else
-    QFont font = QApplication::font();
-#endif
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    // 8 points at 96 dots per inch.
+    setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Centred on the screen at its normal size, then opened maximised.
     resize(NormalSize);
@@ -97,12 +88,13 @@ void TMainForm::CreateMainMenu()
     TMenuItem *bar = MainMenu1->Items();
     File1 = AddMenuItem(bar, QStringLiteral("File1"), QStringLiteral("&File"));
     Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), QStringLiteral("E&xit"));
-    Exit2->OnClick = [this](QObject *sender) { Exit2Click(sender); };
+    Exit2->OnClick = Bind(this, &TMainForm::Exit2Click);
     Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));
-    Howtousethisprogram1 = AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
-    Howtousethisprogram1->OnClick = [this](QObject *sender) { Howtousethisprogram1Click(sender); };
+    Howtousethisprogram1 =
+        AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
+    Howtousethisprogram1->OnClick = Bind(this, &TMainForm::Howtousethisprogram1Click);
     TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), QStringLiteral("&Technical Support"));
-    TechnicalSupport1->OnClick = [this](QObject *sender) { TechnicalSupport1Click(sender); };
+    TechnicalSupport1->OnClick = Bind(this, &TMainForm::TechnicalSupport1Click);
 }
 
 void TMainForm::Exit2Click(QObject *)

@@ -33,16 +33,6 @@ Appearance AppearanceOf(THighlightType type)
     return {QColor(255, 255, 0), 0.5f, 0.75f, 1.0f};
 }
 
-bool IsAsciiLetter(QChar c)
-{
-    return c.unicode() < 128 && c.isLetter();
-}
-
-bool IsAsciiIdentChar(QChar c)
-{
-    return c == u'_' || IsAsciiLetter(c) || (c.unicode() < 128 && c.isDigit());
-}
-
 quint8 Blend(float base, float color, float t)
 {
     const float value = std::nearbyintf(base * (1.0f - t) + color * t);
@@ -72,10 +62,10 @@ QString TBoardHighlight::MakeNameStem(const QString &title)
     if (title.isEmpty() || Component::IsValidIdent(title))
         return title;
     QString stem = title;
-    while (!stem.isEmpty() && !(stem.front() == u'_' || IsAsciiLetter(stem.front())))
+    while (!stem.isEmpty() && !Component::IsIdentStart(stem.front()))
         stem.remove(0, 1);
     for (int i = 1; i < stem.size();) {
-        if (IsAsciiIdentChar(stem.at(i)))
+        if (Component::IsIdentChar(stem.at(i)))
             ++i;
         else
             stem.remove(i, 1);
@@ -144,9 +134,9 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
             if (other->RadioPanel() != panel || IsLinkedTo(other))
                 continue;
             if (Component::Designing(owner))
-                TApplication::MessageBox(QStringLiteral("%1 has already been assigned to %2.")
-                                             .arg(panel->objectName(), other->objectName()),
-                                         QString(), MB_OK | MB_ICONERROR);
+                TApplication::MessageBox(
+                    QStringLiteral("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
+                    QString(), MB_OK | MB_ICONERROR);
             return;
         }
     }

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "events.h"
 #include "radiopanel.h"
 #include "setuptypes.h"
-#include "tgraphiccontrol.h"
 #include "tform.h"
+#include "tgraphiccontrol.h"
 #include "tmainmenu.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPointer>
-
-#include <functional>
 
 class TMenuItem;
 class TPopupForm;
@@ -82,7 +81,7 @@ public:
     void PreviousClick(QObject *sender);
     void NextClick(QObject *sender);
 
-    std::function<void(QObject *sender)> OnClick;
+    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -69,7 +69,7 @@ void TBoardHighlight::BuildPopup()
     Component::SetTag(FPopup, int(FHighlightType));
     FPopup->SetStayOnTop(true);
     PlacePopup(panelLeft, panelTop);
-    FPopup->OnClose = [this](QObject *sender, TCloseAction &action) { PopupClose(sender, action); };
+    FPopup->OnClose = Bind(this, &TBoardHighlight::PopupClose);
     CreatePopupChildren(memoHeight);
     KeepPopupOnScreen();
 
@@ -135,7 +135,7 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
     FPopup->PopupStatus = status;
 
     auto addButton = [&](const QString &name, const QString &caption, int left, TAnchors anchors,
-                         std::function<void(QObject *)> handler) {
+                         TNotifyEvent handler) {
         auto *button = new TButton(FPopup);
         button->setObjectName(name);
         button->setText(caption);
@@ -145,11 +145,11 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
         return button;
     };
     addButton(QStringLiteral("PreviousButton"), QStringLiteral("Previous"), 6, akLeft | akBottom,
-              [this](QObject *sender) { PreviousClick(sender); });
+              Bind(this, &TBoardHighlight::PreviousClick));
     addButton(QStringLiteral("NextButton"), QStringLiteral("Next"), (clientWidth - ButtonWidth) / 2, akBottom,
-              [this](QObject *sender) { NextClick(sender); });
+              Bind(this, &TBoardHighlight::NextClick));
     addButton(QStringLiteral("DoneButton"), QStringLiteral("Done"), clientWidth - 64, akRight | akBottom,
-              [this](QObject *sender) { DoneClick(sender); });
+              Bind(this, &TBoardHighlight::DoneClick));
 
     auto *memo = new TMemo(FPopup);
     memo->setObjectName(QStringLiteral("StatusMemo"));

@@ -3,8 +3,8 @@
 #include "boardhighlight.h"
 #include "component.h"
 #include "showfirsthighlightevent.h"
+#include "windowsystem.h"
 
-#include <QMainWindow>
 #include <QPainter>
 
 #include <cmath>
@@ -121,8 +121,7 @@ QSize TBoardImage::ParentOuterSize() const
 {
     QWidget *parent = parentWidget();
     // The client area of a main window stands for the window itself.
-    if (auto *window = qobject_cast<QMainWindow *>(parent ? parent->parentWidget() : nullptr);
-        window && window->centralWidget() == parent)
+    if (QWidget *window = parent ? parent->parentWidget() : nullptr; window && ClientArea(window) == parent)
         parent = window;
     if (!parent)
         return size();

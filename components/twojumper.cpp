@@ -103,7 +103,8 @@ void TTwoJumper::SetOrientation(TOrientationType orientation)
 
 QColor TTwoJumper::BackgroundColor() const
 {
-    if (const auto *panel = Component::IsClass(parent(), "TRadioPanel") ? static_cast<TRadioPanel *>(parent()) : nullptr)
+    if (const auto *panel =
+            Component::IsClass(parent(), "TRadioPanel") ? static_cast<TRadioPanel *>(parent()) : nullptr)
         return panel->Color();
     return SystemColors::BtnFace();
 }
@@ -179,9 +180,7 @@ void TTwoJumper::paintEvent(QPaintEvent *)
 
 void TTwoJumper::Click()
 {
-    FClosed = !FClosed;
-    update();
-    NotifyClosedChanged();
+    SetClosed(!FClosed);
     if (Component::IsClass(parent(), "TRadioPanel")) {
         auto *panel = static_cast<TRadioPanel *>(parent());
         if (panel->RadioEnabled())
