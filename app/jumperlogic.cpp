@@ -2,6 +2,7 @@
 // base address panels in step with what the user enters, and the reverse.
 #include "template.h"
 
+#include "cardfacts.h"
 #include "component.h"
 #include "hexaddress.h"
 #include "radiopanel.h"
@@ -19,13 +20,7 @@
 
 namespace {
 
-const int IRQJumperCount = 11;
-const int FilterCount = 32;
-const int FiltersPerPanel = 16;
-// The card decodes address bits 3 to 9.
-const quint32 UsableAddressBits = 0x3F8;
-const int FirstAddressBit = 3;
-const int LastAddressBit = 9;
+using namespace CardFacts;
 
 // Filled by the panel-enter handlers. Guarded pointers: an entry is null until
 // its panel was entered and again once its control is gone, and every handler

@@ -2,6 +2,7 @@
 // panels with the controls of the jumper logic.
 #include "template.h"
 
+#include "cardfacts.h"
 #include "component.h"
 #include "radiopanel.h"
 #include "tcheckbox.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using THandler = void (TMainForm::*)(QObject *sender);
-using TNotifyEvent = std::function<void(QObject *sender)>;
 
 struct PanelRow
 {
@@ -31,28 +31,41 @@ const QString FilterNote = QStringLiteral(
 
 // In child order.
 const PanelRow Panels[] = {
-    {&TMainForm::IRQPanel, "IRQPanel", {-1, 450, 218, 135},
+    {&TMainForm::IRQPanel,
+     "IRQPanel",
+     {-1, 450, 218, 135},
      {QStringLiteral("Set these jumpers to specify what IRQ the card generates interrupts on. "
                      "If set to \"None\", no interrupts will be generated.")},
      &TMainForm::IRQPanelEnter},
-    {&TMainForm::Filter1Panel, "Filter1Panel", {0, 72, 193, 305},
+    {&TMainForm::Filter1Panel,
+     "Filter1Panel",
+     {0, 72, 193, 305},
      {QStringLiteral("Select which manual filters to enable, then set the card's filter jumpers to match "
                      "the jumper block on the left."),
       QString(), FilterNote, QString()},
      &TMainForm::Filter1PanelEnter},
-    {&TMainForm::Filter2Panel, "Filter2Panel", {656, 72, 193, 305},
+    {&TMainForm::Filter2Panel,
+     "Filter2Panel",
+     {656, 72, 193, 305},
      {QStringLiteral("Select which manual filters to enable, then set the card's filter jumpers to match "
                      "the jumper block on the right."),
       QString(), FilterNote, QString()},
      &TMainForm::Filter2PanelEnter},
-    {&TMainForm::InputPanel, "InputPanel", {0, 384, 194, 9},
-     {QStringLiteral("This connector is the card's inputs.")}, nullptr},
-    {&TMainForm::IOPanel, "IOPanel", {656, 400, 193, 9},
+    {&TMainForm::InputPanel,
+     "InputPanel",
+     {0, 384, 194, 9},
+     {QStringLiteral("This connector is the card's inputs.")},
+     nullptr},
+    {&TMainForm::IOPanel,
+     "IOPanel",
+     {656, 400, 193, 9},
      {QStringLiteral("This connector is the card's I/O."), QStringLiteral("Pins 1-12 are relay outputs."),
       QStringLiteral("Pins 13 and 16 are Ground."), QStringLiteral("Pins 14 and 15 are 5V power."),
       QStringLiteral("Pins 17-50 are inputs.")},
      nullptr},
-    {&TMainForm::BasePanel, "BasePanel", {640, 424, 201, 121},
+    {&TMainForm::BasePanel,
+     "BasePanel",
+     {640, 424, 201, 121},
      {QStringLiteral("Enter the base address (in hex) below, then set the card's base address jumpers to "
                      "match the ones on the right."),
       QString(),
@@ -79,15 +92,16 @@ const int IRQLabelTop = 8;
 
 // Over BaseJumper3 ... BaseJumper9.
 const LabelRow BaseLabels[] = {
-    {"Label2", "A3", 40},      {"Label1", "A4", 58},      {"BaseLabel5", "A5", 77}, {"BaseLabel6", "A6", 94},
+    {"Label2", "A3", 40},      {"Label1", "A4", 58},      {"BaseLabel5", "A5", 77},  {"BaseLabel6", "A6", 94},
     {"BaseLabel7", "A7", 112}, {"BaseLabel8", "A8", 130}, {"BaseLabel9", "A9", 148},
 };
 const int BaseLabelTop = 16;
 
-const QStringList IRQItems{"None", "IRQ3", "IRQ4", "IRQ5", "IRQ6", "IRQ7",
+const QStringList IRQItems{"None", "IRQ3",  "IRQ4",  "IRQ5",  "IRQ6",  "IRQ7",
                            "IRQ9", "IRQ10", "IRQ11", "IRQ12", "IRQ14", "IRQ15"};
 
-const int FiltersPerPanel = 16;
+using CardFacts::FiltersPerPanel;
+
 // Tab order of each filter row: the rows of the pairs (2, 3), (6, 7), (10, 11)
 // and (14, 15) swap theirs.
 const int FilterTabOrder[FiltersPerPanel] = {0, 1, 3, 2, 4, 5, 7, 6, 8, 9, 11, 10, 12, 13, 15, 14};
@@ -105,13 +119,6 @@ int FilterJumperLeft(int row)
 int FilterLabelLeft(int row)
 {
     return row < 7 ? 112 : 111;
-}
-
-TNotifyEvent Bind(TMainForm *form, THandler handler)
-{
-    if (!handler)
-        return {};
-    return [form, handler](QObject *sender) { (form->*handler)(sender); };
 }
 
 template <typename Control>
@@ -164,7 +171,7 @@ void TMainForm::CreateSettingsPanels()
     }
 
     // IRQPanel: the jumpers are positions 0 to 10, the labels the interrupt numbers.
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < CardFacts::IRQJumperCount; ++i) {
         auto *jumper = AddJumper(this, IRQPanel, QStringLiteral("IRQ%1").arg(i), {8 + 18 * i, 24, 18, 34}, otLeft,
                                  false, &TMainForm::IRQJumperClick);
         jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(QLatin1String(IRQLabels[i].Caption)));
@@ -194,8 +201,8 @@ void TMainForm::CreateSettingsPanels()
         QList<QWidget *> byTabOrder(FiltersPerPanel);
         for (int row = 0; row < FiltersPerPanel; ++row) {
             const int n = first + row;
-            auto *check = Create<TCheckBox>(this, panel, QStringLiteral("FilterCheck%1").arg(n),
-                                            {24, FilterRowTop(row), 73, 17});
+            auto *check =
+                Create<TCheckBox>(this, panel, QStringLiteral("FilterCheck%1").arg(n), {24, FilterRowTop(row), 73, 17});
             check->SetCaption(QStringLiteral("Filter %1").arg(n));
             check->SetChecked(false);
             Component::SetTag(check, n % 8);
@@ -206,17 +213,18 @@ void TMainForm::CreateSettingsPanels()
     }
 
     // BasePanel: jumper k sets address bit k; the pattern of 300 hexadecimal.
-    for (int k = 3; k <= 9; ++k) {
-        auto *jumper = AddJumper(this, BasePanel, QStringLiteral("BaseJumper%1").arg(k),
-                                 {40 + 18 * (k - 3), 40, 18, 34}, otLeft, k <= 7, &TMainForm::BaseJumperClick);
-        jumper->setAccessibleName(QLatin1String(BaseLabels[k - 3].Caption));
+    for (int k = CardFacts::FirstAddressBit; k <= CardFacts::LastAddressBit; ++k) {
+        const int column = k - CardFacts::FirstAddressBit;
+        auto *jumper = AddJumper(this, BasePanel, QStringLiteral("BaseJumper%1").arg(k), {40 + 18 * column, 40, 18, 34},
+                                 otLeft, k <= 7, &TMainForm::BaseJumperClick);
+        jumper->setAccessibleName(QLatin1String(BaseLabels[column].Caption));
     }
     for (const LabelRow &row : BaseLabels)
         AddLabel(this, BasePanel, row.Name, row.Caption, {row.Left, BaseLabelTop, 18, 18});
-    BaseLabelFeedback = AddLabel(this, BasePanel, QStringLiteral("BaseLabelFeedback"), QString(),
-                                 {104, 88, 65, 17}, tlTop);
+    BaseLabelFeedback =
+        AddLabel(this, BasePanel, QStringLiteral("BaseLabelFeedback"), QString(), {104, 88, 65, 17}, tlTop);
     BaseEdit = Create<TEdit>(this, BasePanel, QStringLiteral("BaseEdit"), {40, 88, 57, 21});
     BaseEdit->SetText(QStringLiteral("300"));
     BaseEdit->OnChange = Bind(this, &TMainForm::BaseEditChange);
-    BaseEdit->OnKeyPress = [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); };
+    BaseEdit->OnKeyPress = Bind(this, &TMainForm::BaseEditKeyPress);
 }

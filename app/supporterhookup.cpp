@@ -6,21 +6,9 @@
 #include "setupsupporter.h"
 #include "tapplication.h"
 #include "techform.h"
+#include "windowsystem.h"
 
 #include <QPointer>
-
-namespace {
-
-void ShowInFront(QWidget *window)
-{
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 void TMainForm::CreateSupporter()
 {

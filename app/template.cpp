@@ -3,12 +3,13 @@
 #include "component.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
+#include "windowsystem.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 TMainForm *MainForm = nullptr;
 
@@ -61,23 +62,61 @@ void TMainForm::SetWindowProperties()
     client->setPalette(colours);
     setCentralWidget(client);
 
-    // 8 points at 96 dots per inch. Where that face does not exist the
-    // platform's own interface face is the closest; naming the missing one
-    // would send fontconfig on a slow search at every start.
-#ifdef Q_OS_WIN
-    QFont font(QStringLiteral("MS Sans Serif"));
-#else
-    QFont font = QApplication::font();
-#endif
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    // 8 points at 96 dots per inch.
+    setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Centred on the screen at its normal size, then opened maximised.
-    resize(NormalSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ApplyNormalBounds();
     setWindowState(Qt::WindowMaximized);
+}
+
+// The normal size is the outer frame's, centred on the whole screen.
+QRect TMainForm::NormalBounds() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(QPoint(), NormalSize);
+    return QRect(display.x() + (display.width() - NormalSize.width()) / 2,
+                 display.y() + (display.height() - NormalSize.height()) / 2, NormalSize.width(),
+                 NormalSize.height());
+}
+
+void TMainForm::ApplyNormalBounds()
+{
+    const QRect bounds = NormalBounds();
+    resize(bounds.size() - (frameGeometry().size() - size()));
+    move(bounds.topLeft());
+}
+
+// Opened maximised, the window gets its normal bounds with the real frame
+// when it first leaves that state: the window manager tells the frame only
+// then, and restores its own idea of the bounds first, in either order.
+void TMainForm::FollowNormalBounds()
+{
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (FNormalBoundsTries == 0 || (windowState() & sized))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && frameGeometry() == screen->availableGeometry())
+        return;
+    if (frameGeometry().size() == NormalSize) {
+        FNormalBoundsTries = 0;
+        return;
+    }
+    --FNormalBoundsTries;
+    QTimer::singleShot(0, this, &TMainForm::ApplyNormalBounds);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FollowNormalBounds();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FollowNormalBounds();
 }
 
 TMenuItem *TMainForm::AddMenuItem(TMenuItem *container, const QString &name, const QString &caption)
@@ -97,12 +136,13 @@ void TMainForm::CreateMainMenu()
     TMenuItem *bar = MainMenu1->Items();
     File1 = AddMenuItem(bar, QStringLiteral("File1"), QStringLiteral("&File"));
     Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), QStringLiteral("E&xit"));
-    Exit2->OnClick = [this](QObject *sender) { Exit2Click(sender); };
+    Exit2->OnClick = Bind(this, &TMainForm::Exit2Click);
     Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));
-    Howtousethisprogram1 = AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
-    Howtousethisprogram1->OnClick = [this](QObject *sender) { Howtousethisprogram1Click(sender); };
+    Howtousethisprogram1 =
+        AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
+    Howtousethisprogram1->OnClick = Bind(this, &TMainForm::Howtousethisprogram1Click);
     TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), QStringLiteral("&Technical Support"));
-    TechnicalSupport1->OnClick = [this](QObject *sender) { TechnicalSupport1Click(sender); };
+    TechnicalSupport1->OnClick = Bind(this, &TMainForm::TechnicalSupport1Click);
 }
 
 void TMainForm::Exit2Click(QObject *)

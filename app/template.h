@@ -68,10 +68,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void CreateLayout();
     void SetWindowProperties();
+    QRect NormalBounds() const;
+    void ApplyNormalBounds();
+    void FollowNormalBounds();
     void CreateBoard();
     void ResolveBoardReferences();
     void CreateSettingsPanels();
@@ -80,6 +85,9 @@ private:
     // Fills the filter tables for filters first to last and tags their controls.
     void EnterFilters(int first, int last);
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
+
+    // Corrections left until the window manager shows the normal bounds.
+    int FNormalBoundsTries = 3;
 };
 
 // The single instance, owned by the application.

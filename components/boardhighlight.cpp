@@ -6,8 +6,10 @@
 #include "radiopanel.h"
 #include "tapplication.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -33,16 +35,6 @@ Appearance AppearanceOf(THighlightType type)
     case htSettings: break;
     }
     return {QColor(255, 255, 0), 0.5f, 0.75f, 1.0f};
-}
-
-bool IsAsciiLetter(QChar c)
-{
-    return c.unicode() < 128 && c.isLetter();
-}
-
-bool IsAsciiIdentChar(QChar c)
-{
-    return c == u'_' || IsAsciiLetter(c) || (c.unicode() < 128 && c.isDigit());
 }
 
 quint8 Blend(float base, float color, float t)
@@ -74,10 +66,10 @@ QString TBoardHighlight::MakeNameStem(const QString &title)
     if (title.isEmpty() || Component::IsValidIdent(title))
         return title;
     QString stem = title;
-    while (!stem.isEmpty() && !(stem.front() == u'_' || IsAsciiLetter(stem.front())))
+    while (!stem.isEmpty() && !Component::IsIdentStart(stem.front()))
         stem.remove(0, 1);
     for (int i = 1; i < stem.size();) {
-        if (IsAsciiIdentChar(stem.at(i)))
+        if (Component::IsIdentChar(stem.at(i)))
             ++i;
         else
             stem.remove(i, 1);
@@ -146,9 +138,9 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
             if (other->RadioPanel() != panel || IsLinkedTo(other))
                 continue;
             if (Component::Designing(owner))
-                TApplication::MessageBox(QStringLiteral("%1 has already been assigned to %2.")
-                                             .arg(panel->objectName(), other->objectName()),
-                                         QString(), MB_OK | MB_ICONERROR);
+                TApplication::MessageBox(
+                    QStringLiteral("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
+                    QString(), MB_OK | MB_ICONERROR);
             return;
         }
     }
@@ -368,10 +360,48 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
+    // The pointer never left: a menu's pointer grab has ended over the marker.
+    if (FPointerInside)
+        return;
+    FPointerInside = true;
     MouseEnter(0);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    // A menu that opens grabs the pointer, which still rests on the marker:
+    // whether it left is decided once the menus are gone.
+    if (QApplication::activePopupWidget() || UnderPointer()) {
+        QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
+        return;
+    }
+    FPointerInside = false;
     MouseLeave(0);
+}
+
+bool TBoardHighlight::UnderPointer() const
+{
+    return QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+void TBoardHighlight::FollowPointerAfterMenu()
+{
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+        menu->installEventFilter(this);
+        return;
+    }
+    if (FPointerInside && !UnderPointer()) {
+        FPointerInside = false;
+        MouseLeave(0);
+    }
+}
+
+bool TBoardHighlight::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        // The next menu of the bar opens after this one has closed.
+        QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
+    }
+    return TGraphicControl::eventFilter(watched, event);
 }

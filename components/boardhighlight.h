@@ -1,16 +1,15 @@
 #pragma once
 
+#include "events.h"
 #include "radiopanel.h"
 #include "setuptypes.h"
-#include "tgraphiccontrol.h"
 #include "tform.h"
+#include "tgraphiccontrol.h"
 #include "tmainmenu.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPointer>
-
-#include <functional>
 
 class TMenuItem;
 class TPopupForm;
@@ -82,14 +81,17 @@ public:
     void PreviousClick(QObject *sender);
     void NextClick(QObject *sender);
 
-    std::function<void(QObject *sender)> OnClick;
+    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool UnderPointer() const;
+    void FollowPointerAfterMenu();
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
     bool IsLinkedTo(const TBoardHighlight *other) const;
@@ -124,4 +126,7 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
+    // Where the pointer really is, which a menu's pointer grab hides from the
+    // enter and leave events.
+    bool FPointerInside = false;
 };

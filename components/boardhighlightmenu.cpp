@@ -19,12 +19,9 @@ struct GroupSpec
 GroupSpec GroupOf(THighlightType type)
 {
     switch (type) {
-    case htCalibration:
-        return {QStringLiteral("&Calibration"), QStringLiteral("Calibration"), {"&Options", "&Help"}};
-    case htOptions:
-        return {QStringLiteral("&Options"), QStringLiteral("Options"), {"&Help"}};
-    case htSettings:
-        break;
+    case htCalibration: return {QStringLiteral("&Calibration"), QStringLiteral("Calibration"), {"&Options", "&Help"}};
+    case htOptions: return {QStringLiteral("&Options"), QStringLiteral("Options"), {"&Help"}};
+    case htSettings: break;
     }
     return {QStringLiteral("&Settings"), QStringLiteral("Settings"), {"&Calibration", "&Options", "&Help"}};
 }
@@ -73,7 +70,7 @@ TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
     const QString stem = FNameStem.isEmpty() ? QStringLiteral("MenuItem") : FNameStem;
     Component::SetName(item, owner, Component::UniqueName(owner, stem));
     item->SetCaption(FTitle);
-    item->OnClick = [this](QObject *sender) { MenuItemClick(sender); };
+    item->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
     return item;
 }
 

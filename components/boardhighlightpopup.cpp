@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -19,6 +20,13 @@ const int DefaultMemoHeight = 58;
 const int ButtonWidth = 58;
 const int ButtonHeight = 25;
 const int StatusHeight = 19;
+
+// The application's forms: not the menus' drop-downs, combo lists or tips,
+// which are top-level windows too, with an empty caption and tag 0.
+bool IsForm(const QWidget *window)
+{
+    return qobject_cast<const TForm *>(window) || qobject_cast<const QMainWindow *>(window);
+}
 } // namespace
 
 void TBoardHighlight::ShowPopup()
@@ -32,7 +40,7 @@ void TBoardHighlight::ShowPopup()
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows) {
-        if (window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
+        if (IsForm(window) && window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
             return;
     }
     BuildPopup();
@@ -69,9 +77,14 @@ void TBoardHighlight::BuildPopup()
     Component::SetTag(FPopup, int(FHighlightType));
     FPopup->SetStayOnTop(true);
     PlacePopup(panelLeft, panelTop);
-    FPopup->OnClose = [this](QObject *sender, TCloseAction &action) { PopupClose(sender, action); };
+    FPopup->OnClose = Bind(this, &TBoardHighlight::PopupClose);
     CreatePopupChildren(memoHeight);
     KeepPopupOnScreen();
+    // Placed again with the real frame once the window manager tells it.
+    FPopup->OnFrameKnown = [this, panelLeft, panelTop] {
+        PlacePopup(panelLeft, panelTop);
+        KeepPopupOnScreen();
+    };
 
     FPopup->show();
     FPopup->raise();
@@ -135,7 +148,7 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
     FPopup->PopupStatus = status;
 
     auto addButton = [&](const QString &name, const QString &caption, int left, TAnchors anchors,
-                         std::function<void(QObject *)> handler) {
+                         TNotifyEvent handler) {
         auto *button = new TButton(FPopup);
         button->setObjectName(name);
         button->setText(caption);
@@ -145,11 +158,11 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
         return button;
     };
     addButton(QStringLiteral("PreviousButton"), QStringLiteral("Previous"), 6, akLeft | akBottom,
-              [this](QObject *sender) { PreviousClick(sender); });
+              Bind(this, &TBoardHighlight::PreviousClick));
     addButton(QStringLiteral("NextButton"), QStringLiteral("Next"), (clientWidth - ButtonWidth) / 2, akBottom,
-              [this](QObject *sender) { NextClick(sender); });
+              Bind(this, &TBoardHighlight::NextClick));
     addButton(QStringLiteral("DoneButton"), QStringLiteral("Done"), clientWidth - 64, akRight | akBottom,
-              [this](QObject *sender) { DoneClick(sender); });
+              Bind(this, &TBoardHighlight::DoneClick));
 
     auto *memo = new TMemo(FPopup);
     memo->setObjectName(QStringLiteral("StatusMemo"));

@@ -4,12 +4,12 @@
 #include "rtfreader.h"
 #include "showfirsthighlightevent.h"
 #include "tbutton.h"
+#include "windowsystem.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMainWindow>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -19,25 +19,6 @@
 namespace {
 
 const QByteArray CrLf("\r\n");
-
-// Rounds to the nearest integer, halves to the even neighbour.
-int RoundHalfEven(double value)
-{
-    const double nearest = std::round(value);
-    if (std::abs(value - std::trunc(value)) == 0.5)
-        return int(2.0 * std::round(value / 2.0));
-    return int(nearest);
-}
-
-bool IsBoardImage(const QObject *object)
-{
-    // By class name, so that the Help window needs no board image code.
-    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), "TBoardImage") == 0)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -58,7 +39,8 @@ void THelpForm::CreateControls()
 {
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     HelpLabel->setText(QStringLiteral("How to use this program"));
-    HelpLabel->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    // 12 points at 96 dots per inch.
+    HelpLabel->setFont(UiFont(QStringLiteral("Verdana"), 16, QFont::Bold));
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Across the top; the page starts below it at 24.
     HelpLabel->setGeometry(0, 0, width(), std::min(HelpLabel->sizeHint().height(), 24));
@@ -78,7 +60,7 @@ void THelpForm::CreateControls()
     StartButton->SetCancel(true);
     StartButton->setGeometry(0, 105, 173, 25);
     StartButton->setText(QStringLiteral("Start"));
-    StartButton->OnClick = [this](QObject *sender) { StartButtonClick(sender); };
+    StartButton->OnClick = Bind(this, &THelpForm::StartButtonClick);
     setTabOrder(StartButton, HelpRich);
 }
 
@@ -101,11 +83,12 @@ void THelpForm::ArrangeControls()
 QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
 {
     const double factor = std::max(1.0, std::min(screenSize.height() / 450.0, screenSize.width() / 800.0));
-    return QSize(RoundHalfEven(clientSize.width() * factor), RoundHalfEven(clientSize.height() * factor));
+    // Halves go to the even neighbour, as the default rounding mode has it.
+    return QSize(int(std::nearbyint(clientSize.width() * factor)), int(std::nearbyint(clientSize.height() * factor)));
 }
 
-QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString &cardName, bool series,
-                                      bool multiPort, bool cardList)
+QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString &cardName, bool series, bool multiPort,
+                                      bool cardList)
 {
     const QByteArray company = RtfReader::EscapeText(companyName).toLatin1();
     const QByteArray card = RtfReader::EscapeText(cardName).toLatin1();
@@ -113,20 +96,24 @@ QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString 
     QByteArray rtf;
     rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
-           R"(\viewkind4\uc1\pard\f0\fs32\cf0)" + CrLf + R"({\b )";
+           R"(\viewkind4\uc1\pard\f0\fs32\cf0)"
+           + CrLf + R"({\b )";
     rtf += company + " " + card;
     if (series)
         rtf += " Series";
     rtf += R"( Settings Program}\par\par\fs24)" + CrLf;
     rtf += "This program will help you configure the option jumpers and settings associated with this product. "
-           R"(You should have the product in-hand when first using this program.\par\par)" + CrLf;
+           R"(You should have the product in-hand when first using this program.\par\par)"
+           + CrLf;
     rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.\par\par)" + CrLf;
     rtf += R"({\cf2\fs24\b Blue circles} are informational only. )"
-           R"(They provide information on standard and optional features of the product family.\par\par)" + CrLf;
+           R"(They provide information on standard and optional features of the product family.\par\par)"
+           + CrLf;
     rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually )"
            "controlling the hardware device. Run this settings program again once the card is installed. ";
     rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-           R"(then perform the {\cf3 calibration circles}.\par\par)" + CrLf;
+           R"(then perform the {\cf3 calibration circles}.\par\par)"
+           + CrLf;
     rtf += "Mouse over the highlight circles to see configuration or information popups for "
            R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. )"
            "Click a highlight circle to make its popup remain on-screen. ";
@@ -135,7 +122,8 @@ QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString 
         rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  )"
                "the configuration options for each port are handled identically; ";
         rtf += "this program only shows the setup once, but you need to perform this setup for each group of "
-               R"(options on your device.\par\par)" + CrLf;
+               R"(options on your device.\par\par)"
+               + CrLf;
     }
     if (cardList) {
         rtf += "To see a list of " + card + " cards installed, click \"Display " + card
@@ -177,14 +165,11 @@ QWidget *THelpForm::FirstBoardImage() const
     QWidget *owner = parentWidget();
     if (!owner)
         return nullptr;
-    // The main window's controls live in its client area.
-    auto *mainWindow = qobject_cast<QMainWindow *>(owner);
-    QWidget *client = mainWindow ? mainWindow->centralWidget() : owner;
-    if (!client)
-        return nullptr;
+    QWidget *client = ClientArea(owner);
     for (QObject *child : client->children()) {
         auto *control = qobject_cast<QWidget *>(child);
-        if (control && !control->isWindow() && IsBoardImage(control))
+        // By class name, so that the Help window needs no board image code.
+        if (control && !control->isWindow() && control->inherits("TBoardImage"))
             return control;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include "anchors.h"
 #include "tbutton.h"
 #include "tmemo.h"
+#include "windowsystem.h"
 
 namespace {
 // The size the window system gives a new window.
@@ -20,7 +21,8 @@ TPCIForm::TPCIForm(QWidget *owner)
 
     PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
     PCIMemo->setGeometry(8, 8, 305, 89);
-    PCIMemo->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+    // 10 points at 96 dots per inch, whole pixels.
+    PCIMemo->setFont(UiFont(QStringLiteral("Tahoma"), 13, QFont::Bold));
     PCIMemo->SetReadOnly(true);
 
     // Centred on the new window's outer width and, unlike the support window,
@@ -30,6 +32,8 @@ TPCIForm::TPCIForm(QWidget *owner)
     CloseButton->SetCancel(true);
     CloseButton->setText(QStringLiteral("Close"));
     setTabOrder(CloseButton, PCIMemo);
+    // First in the tab order: the window opens with the keyboard on Close.
+    CloseButton->setFocus();
 
     FitToControls();
     Anchors::Set(PCIMemo, akLeft | akTop | akRight | akBottom);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "anchors.h"
+#include "events.h"
 #include "setuptypes.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 class TTwoJumper;
 
@@ -28,8 +27,6 @@ class TRadioPanel : public QWidget
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     explicit TRadioPanel(QWidget *parent = nullptr);
     ~TRadioPanel() override;
     Q_DISABLE_COPY_MOVE(TRadioPanel)

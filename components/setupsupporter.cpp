@@ -12,13 +12,12 @@
 #include "tmainmenu.h"
 #include "tmemo.h"
 #include "tmenuitem.h"
+#include "windowsystem.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QWindow>
 
 #include <stdexcept>
 
@@ -36,45 +35,6 @@ using namespace MessageBoxFlags;
 // billion, and asking for each card would freeze the program. No machine holds
 // more cards than this.
 constexpr qint32 MaxListedCards = 256;
-
-// Modeless and in front.
-void ShowInFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-// Hands the idle handler back once the window is on screen.
-class IdleAfterExpose : public QObject
-{
-public:
-    IdleAfterExpose(QWindow *window, TApplication::TIdleEvent handler)
-        : QObject(window)
-        , FHandler(std::move(handler))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            if (TApplication *application = TApplication::Instance())
-                application->SetOnIdle(FHandler);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    TApplication::TIdleEvent FHandler;
-};
-
-bool WaitsForExpose(const QWidget *window)
-{
-    return window && window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed();
-}
 
 } // namespace
 
@@ -118,16 +78,8 @@ TTechForm *TSetupSupporter::TechForm() const
 
 void TSetupSupporter::AppIdle(QObject *, bool &)
 {
-    // Under X the queue drains before the main window is exposed: building
-    // then would hold back its first paint, so the build waits for it.
-    TApplication *application = TApplication::Instance();
-    if (application && !FBuilt && WaitsForExpose(MainWindow())) {
-        new IdleAfterExpose(MainWindow()->windowHandle(), application->OnIdle());
-        application->SetOnIdle(nullptr);
-        return;
-    }
     // First, so that the build runs once even if it fails.
-    if (application)
+    if (TApplication *application = TApplication::Instance())
         application->SetOnIdle(nullptr);
     BuildSupportWindows();
 }
@@ -163,19 +115,17 @@ void TSetupSupporter::BuildSupportWindows()
     }
     SetHeaderText(found);
 
-    HelpPending = true;
+    FHelpPending = true;
     UpdateTimer();
 }
 
 void TSetupSupporter::BuildHeaderLabel(QWidget *mainWindow)
 {
-    // The main window's controls live in its client area.
-    auto *asMainWindow = qobject_cast<QMainWindow *>(mainWindow);
-    QWidget *client = asMainWindow && asMainWindow->centralWidget() ? asMainWindow->centralWidget() : mainWindow;
-
+    QWidget *client = ClientArea(mainWindow);
     auto *label = new QLabel(client);
     label->setObjectName(QStringLiteral("HeaderLabel"));
-    label->setFont(QFont(QStringLiteral("Tahoma"), 18, QFont::Bold));
+    // 18 points at 96 dots per inch.
+    label->setFont(UiFont(QStringLiteral("Tahoma"), 24, QFont::Bold));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);
@@ -191,8 +141,8 @@ void TSetupSupporter::BuildHeaderLabel(QWidget *mainWindow)
 void TSetupSupporter::BuildHelpWindow(QWidget *mainWindow)
 {
     FHelpForm = new THelpForm(mainWindow);
-    FHelpForm->SetDocument(THelpForm::InstructionsRtf(FCompanyName, FCardName, FbSeries, FMultiPort,
-                                                      bool(OnGetCardString)));
+    FHelpForm->SetDocument(
+        THelpForm::InstructionsRtf(FCompanyName, FCardName, FbSeries, FMultiPort, bool(OnGetCardString)));
     // While the timer runs, not before it starts.
     QTimer::singleShot(0, FHelpForm, &THelpForm::PrepareShowing);
 }
@@ -209,7 +159,7 @@ void TSetupSupporter::BuildTechWindow(QWidget *mainWindow)
                          "computer when you call, and have the ")
         + FCompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
     FTechForm->TechMemo->SetLines(text.split(QStringLiteral("\r\n")));
-    FTechForm->CloseButton->OnClick = [this](QObject *sender) { CloseButtonClick(sender); };
+    FTechForm->CloseButton->OnClick = Bind(this, &TSetupSupporter::CloseButtonClick);
 }
 
 void TSetupSupporter::InsertDisplayPCIItem(QWidget *mainWindow)
@@ -225,7 +175,7 @@ void TSetupSupporter::InsertDisplayPCIItem(QWidget *mainWindow)
         auto *item = new TMenuItem(fileItem);
         item->setObjectName(QStringLiteral("DisplayPCI"));
         item->SetCaption(QStringLiteral("Display ") + FCardName + QStringLiteral(" Cards Installed"));
-        item->OnClick = [this](QObject *sender) { DisplayPCIClick(sender); };
+        item->OnClick = Bind(this, &TSetupSupporter::DisplayPCIClick);
         fileItem->Insert(0, item);
         return;
     }
@@ -235,7 +185,7 @@ void TSetupSupporter::BuildPCIWindow(QWidget *mainWindow)
 {
     FPCIForm = new TPCIForm(mainWindow);
     FPCIForm->setWindowTitle(FCardName + QStringLiteral(" Cards installed"));
-    FPCIForm->CloseButton->OnClick = [this](QObject *sender) { CloseButtonClick(sender); };
+    FPCIForm->CloseButton->OnClick = Bind(this, &TSetupSupporter::CloseButtonClick);
     // On screen from the build on.
     FPCIForm->show();
 }
@@ -244,14 +194,20 @@ bool TSetupSupporter::ListInstalledCards()
 {
     LLQLDEVDRV::LoadDriverLibrary();
     const qint32 count = LLQLDEVDRV::DriverReady() ? std::min(LLQLDEVDRV::GetNumCards(), MaxListedCards) : 0;
-    QStringList lines;
+    TMemo *memo = FPCIForm->PCIMemo;
+    if (count > 0)
+        memo->clear();
+    // Line by line, so the lines before a failing card stay in the memo.
+    bool found = false;
     for (qint32 cardIndex = 0; cardIndex < count; ++cardIndex) {
         const QString line = OnGetCardString(this, cardIndex);
-        if (!line.isEmpty())
-            lines << line;
+        if (line.isEmpty())
+            continue;
+        memo->appendPlainText(line);
+        found = true;
     }
-    const bool found = !lines.isEmpty();
-    FPCIForm->PCIMemo->SetLines(found ? lines : QStringList{QStringLiteral("No Card Found")});
+    if (!found)
+        memo->SetLines({QStringLiteral("No Card Found")});
     return found;
 }
 
@@ -272,7 +228,7 @@ void TSetupSupporter::UpdateTimer()
         killTimer(FTimerId);
         FTimerId = 0;
     }
-    if (!FRunning && !HelpPending)
+    if (!FRunning && !FHelpPending)
         return;
     FTimerId = StartSystemTimer(TimerPeriodMs);
     if (!FTimerId)
@@ -302,10 +258,10 @@ void TSetupSupporter::timerEvent(QTimerEvent *)
 
 void TSetupSupporter::TimerTick()
 {
-    if (HelpPending) {
+    if (FHelpPending) {
         if (FHelpForm)
             ShowInFront(FHelpForm);
-        HelpPending = false;
+        FHelpPending = false;
         UpdateTimer();
     } else if (FRunning) {
         CalibrationPass();
@@ -360,10 +316,11 @@ void TSetupSupporter::ShowChannelLine(quint8 channel, const QString &text)
         QListWidget *list = FCalibEntries[i].ChannelList();
         QListWidgetItem *item = list ? list->item(channel) : nullptr;
         if (!item)
-            throw std::out_of_range(QStringLiteral("The channel list of calibration entry %1 has no line for channel %2.")
-                                        .arg(i)
-                                        .arg(channel)
-                                        .toStdString());
+            throw std::out_of_range(
+                QStringLiteral("The channel list of calibration entry %1 has no line for channel %2.")
+                    .arg(i)
+                    .arg(channel)
+                    .toStdString());
         item->setText(line);
     }
 }

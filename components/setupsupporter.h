@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibentry.h"
+#include "events.h"
 
 #include <QList>
 #include <QObject>
@@ -53,7 +54,6 @@ class TSetupSupporter : public QObject
     Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
     using TPCIEvent = std::function<QString(QObject *sender, qint32 cardIndex)>;
     using TCalibEvent = std::function<QString(QObject *sender, quint8 channel, bool &itsAllBad)>;
 
@@ -144,7 +144,7 @@ private:
     bool FChangeButtons = true;
     bool FbSeries = true;
 
-    bool HelpPending = false;
+    bool FHelpPending = false;
     bool FRunning = false;
     int FTimerId = 0;
     bool FInTick = false;

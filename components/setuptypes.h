@@ -21,4 +21,13 @@ Q_ENUM_NS(TBevelCut)
 
 } // namespace SetupTypes
 
-using namespace SetupTypes;
+// The layout names these types and values without their namespace, which
+// exists only for Qt's meta-object system.
+using SetupTypes::TBevelCut;
+using SetupTypes::TBorderStyle;
+using SetupTypes::THighlightType;
+using SetupTypes::TOrientationType;
+using enum SetupTypes::TBevelCut;
+using enum SetupTypes::TBorderStyle;
+using enum SetupTypes::THighlightType;
+using enum SetupTypes::TOrientationType;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "events.h"
 #include "setuptypes.h"
 #include "tgraphiccontrol.h"
 
 #include <QColor>
 #include <QImage>
-
-#include <functional>
 
 // Pictures one two-pin jumper position of a card: a header with two bare pins
 // (open) or with a shunt over both (closed). A click toggles it.
@@ -37,7 +36,7 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
-    std::function<void(QObject *sender)> OnClick;
+    TNotifyEvent OnClick;
 
     // Toggles the jumper, lets a radio-panel parent run its radio pass, then
     // raises OnClick; the mouse calls it for a press and release inside.

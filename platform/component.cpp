@@ -41,16 +41,6 @@ void Mark(QSet<const QObject *> &set, QObject *component, bool on)
     set.insert(component);
     QObject::connect(component, &QObject::destroyed, [&set, component] { set.remove(component); });
 }
-
-bool IsIdentStart(QChar c)
-{
-    return c == u'_' || (c.unicode() < 128 && c.isLetter());
-}
-
-bool IsIdentChar(QChar c)
-{
-    return IsIdentStart(c) || (c.unicode() < 128 && c.isDigit());
-}
 } // namespace
 
 namespace Component {
@@ -68,6 +58,16 @@ void SetTag(QObject *component, int tag)
 bool IsClass(const QObject *object, const char *className)
 {
     return object && qstrcmp(object->metaObject()->className(), className) == 0;
+}
+
+bool IsIdentStart(QChar c)
+{
+    return c == u'_' || (c.unicode() < 128 && c.isLetter());
+}
+
+bool IsIdentChar(QChar c)
+{
+    return IsIdentStart(c) || (c.unicode() < 128 && c.isDigit());
 }
 
 bool IsValidIdent(const QString &name)

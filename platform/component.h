@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 class QObject;
@@ -14,6 +15,9 @@ void SetTag(QObject *component, int tag);
 // True when the object's class is exactly `className` (descendants do not count).
 bool IsClass(const QObject *object, const char *className);
 
+// Identifiers are ASCII: a letter or underscore, then letters, digits and underscores.
+bool IsIdentStart(QChar c);
+bool IsIdentChar(QChar c);
 bool IsValidIdent(const QString &name);
 // Stem followed by the smallest number from 1 that no component under `owner`
 // carries yet; names compare without regard to case.

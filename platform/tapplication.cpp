@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <exception>
 
@@ -39,8 +40,7 @@ QList<ButtonSpec> ButtonsOf(unsigned flags)
     case MB_RETRYCANCEL:
         return {{QStringLiteral("&Retry"), IDRETRY, QMessageBox::AcceptRole},
                 {QStringLiteral("Cancel"), IDCANCEL, QMessageBox::RejectRole}};
-    default:
-        return {{QStringLiteral("OK"), IDOK, QMessageBox::AcceptRole}};
+    default: return {{QStringLiteral("OK"), IDOK, QMessageBox::AcceptRole}};
     }
 }
 
@@ -113,6 +113,8 @@ void TApplication::RunIdle()
         FIdleTimer->stop();
         return;
     }
+    if (HoldIdleUntilExposed())
+        return;
     bool done = true;
     // A copy: the handler may replace or clear itself.
     const TIdleEvent handler = FOnIdle;
@@ -121,6 +123,28 @@ void TApplication::RunIdle()
     } catch (...) {
         HandleException(this);
     }
+}
+
+bool TApplication::HoldIdleUntilExposed()
+{
+    // Under X the queue drains before the main form is exposed: an idle pass
+    // then would hold back its first paint.
+    QWindow *window = FMainForm && FMainForm->isVisible() ? FMainForm->windowHandle() : nullptr;
+    if (!window || window->isExposed())
+        return false;
+    FIdleTimer->stop();
+    window->installEventFilter(this);
+    return true;
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        if (FOnIdle)
+            FIdleTimer->start();
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 TMessageBoxResponder &TApplication::Responder()

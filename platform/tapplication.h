@@ -1,11 +1,10 @@
 #pragma once
 
+#include "events.h"
 #include "tmessagebox.h"
 
 #include <QApplication>
 #include <QPointer>
-
-#include <functional>
 
 class QTimer;
 
@@ -16,8 +15,6 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    using TIdleEvent = std::function<void(QObject *sender, bool &done)>;
-
     TApplication(int &argc, char **argv);
     ~TApplication() override;
     Q_DISABLE_COPY_MOVE(TApplication)
@@ -28,7 +25,8 @@ public:
     void SetMainForm(QWidget *form) { FMainForm = form; }
 
     const TIdleEvent &OnIdle() const { return FOnIdle; }
-    // Runs `handler` whenever the event queue has drained, until it is cleared.
+    // Runs `handler` whenever the event queue has drained, until it is
+    // cleared; not before the main form, once shown, is first on screen.
     void SetOnIdle(TIdleEvent handler);
 
     // Every box of the program goes through here.
@@ -41,8 +39,12 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void RunIdle();
+    bool HoldIdleUntilExposed();
 
     QPointer<QWidget> FMainForm;
     TIdleEvent FOnIdle;

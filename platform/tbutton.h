@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPushButton>
+#include "events.h"
 
-#include <functional>
+#include <QPushButton>
 
 class QShortcut;
 
@@ -21,7 +21,7 @@ public:
     bool Cancel() const { return FCancel != nullptr; }
     void SetCancel(bool isCancel);
 
-    std::function<void(QObject *sender)> OnClick;
+    TNotifyEvent OnClick;
 
 private:
     QShortcut *MakeShortcut(const QList<QKeySequence> &keys);

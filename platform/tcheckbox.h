@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QCheckBox>
+#include "events.h"
 
-#include <functional>
+#include <QCheckBox>
 
 // A check box whose OnClick follows every change of its state, whether the
 // user clicked it or code set it.
@@ -13,8 +13,6 @@ class TCheckBox : public QCheckBox
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     explicit TCheckBox(QWidget *parent);
     Q_DISABLE_COPY_MOVE(TCheckBox)
 

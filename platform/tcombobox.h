@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QComboBox>
+#include "events.h"
 
-#include <functional>
+#include <QComboBox>
 
 // An editable drop-down list: the user picks an item or types a text. Both
 // raise OnChange; a typed text selects no item (ItemIndex -1). Setting the
@@ -15,8 +15,6 @@ class TComboBox : public QComboBox
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     explicit TComboBox(QWidget *parent);
     Q_DISABLE_COPY_MOVE(TComboBox)
 

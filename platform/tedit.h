@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events.h"
+
 #include <QColor>
 #include <QLineEdit>
-
-#include <functional>
 
 // A one-line edit box whose OnChange follows every change of the text, also
 // from code, and whose OnKeyPress sees each typed character first and may
@@ -16,9 +16,6 @@ class TEdit : public QLineEdit
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-    using TKeyPressEvent = std::function<void(QObject *sender, QChar &key)>;
-
     explicit TEdit(QWidget *parent);
     Q_DISABLE_COPY_MOVE(TEdit)
 

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "events.h"
+
 #include <QWidget>
-
-#include <functional>
-
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // A top-level window of the program other than the main window: owned by a
 // component (its QObject parent), hidden rather than destroyed when closed,
@@ -14,9 +12,6 @@ class TForm : public QWidget
     Q_OBJECT
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-    using TCloseEvent = std::function<void(QObject *sender, TCloseAction &action)>;
-
     // Borders and caption of a sizeable tool window, assumed before mapping.
     static constexpr QSize AssumedFrame{8, 27};
 

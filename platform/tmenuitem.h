@@ -1,10 +1,11 @@
 #pragma once
 
+#include "events.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -39,7 +40,7 @@ public:
 
     // Raises OnClick, as choosing the item does.
     void Click();
-    std::function<void(QObject *sender)> OnClick;
+    TNotifyEvent OnClick;
 
     QAction *Action() const { return FAction; }
     QMenu *Menu() const { return FMenu.get(); }

@@ -1,5 +1,6 @@
 #include "boardfixture.h"
 #include "helpform.h"
+#include "mainformfixture.h"
 #include "popupform.h"
 #include "setupsupporter.h"
 #include "tbutton.h"
@@ -60,18 +61,12 @@ void TestCardScreen::init()
 
 void TestCardScreen::cleanup()
 {
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
 }
 
 bool TestCardScreen::Start(TMainForm &form)
 {
-    TApplication::Instance()->SetMainForm(&form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return false;
-    return QTest::qWaitFor([&] { return form.BaseBoardHighlight->BitmapsReady() && form.SetSup->HelpForm(); });
+    return StartMainForm(form, [&] { return form.BaseBoardHighlight->BitmapsReady() && form.SetSup->HelpForm(); });
 }
 
 void TestCardScreen::menuBarOfTheRunningProgram()
@@ -81,11 +76,12 @@ void TestCardScreen::menuBarOfTheRunningProgram()
     const TMenuItem *bar = form.MainMenu1->Items();
     QCOMPARE(ItemCaptions(bar), (QStringList{"&File", "&Settings", "&Options", "&Help"}));
     QCOMPARE(ItemCaptions(bar->Items(1)), (QStringList{"&IRQ Level", "Manual &Filter Selection Chs 0-15",
-                                                   "Manual &Filter Selection Chs 16-31", "&Base Address"}));
+                                                       "Manual &Filter Selection Chs 16-31", "&Base Address"}));
     QCOMPARE(ItemCaptions(bar->Items(2)), (QStringList{"&I/O", "I&nput"}));
     QCOMPARE(ItemCaptions(form.File1), QStringList{"E&xit"});
-    const QStringList names{"Settings1", "Options1", "IRQLevel1", "ManualFilterSelectionChs0151",
-                            "ManualFilterSelectionChs16311", "BaseAddress1", "IO1", "Input1"};
+    const QStringList names{
+        "Settings1",    "Options1", "IRQLevel1", "ManualFilterSelectionChs0151", "ManualFilterSelectionChs16311",
+        "BaseAddress1", "IO1",      "Input1"};
     for (const QString &name : names)
         QVERIFY2(form.findChild<TMenuItem *>(name), qPrintable(name));
 }
@@ -162,9 +158,9 @@ void TestCardScreen::markersAreYellowAndBlue()
     TMainForm form;
     QVERIFY(Start(form));
     const QList<std::pair<TBoardHighlight *, QColor>> markers{
-        {form.IRQBoardHighlight, Qt::yellow},  {form.Filter1BoardHighlight, Qt::yellow},
+        {form.IRQBoardHighlight, Qt::yellow},     {form.Filter1BoardHighlight, Qt::yellow},
         {form.Filter2BoardHighlight, Qt::yellow}, {form.BaseBoardHighlight, Qt::yellow},
-        {form.IOBoardHighlight, Qt::blue},     {form.InputBoardHighlight, Qt::blue}};
+        {form.IOBoardHighlight, Qt::blue},        {form.InputBoardHighlight, Qt::blue}};
     for (const auto &[marker, colour] : markers)
         QCOMPARE(marker->MarkerColor(), colour);
 }

@@ -4,6 +4,7 @@
 #include "brokenlibrary.h"
 #include "helpform.h"
 #include "llqldevdrv.h"
+#include "mainformfixture.h"
 #include "pciform.h"
 #include "radiopanel.h"
 #include "setupsupporter.h"
@@ -65,9 +66,7 @@ void TestDriverFaults::init()
 
 void TestDriverFaults::cleanup()
 {
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
     LLQLDEVDRV::SetDriverLibraryPath({});
     LLQLDEVDRV::ResetDriverBinding();
 }
@@ -78,9 +77,7 @@ bool TestDriverFaults::ShowAndBuild(TMainForm &form, const QStringList &lines)
         FRequested << cardIndex;
         return cardIndex < lines.size() ? lines[cardIndex] : QString();
     };
-    TApplication::Instance()->SetMainForm(&form);
-    form.show();
-    return QTest::qWaitForWindowExposed(&form) && QTest::qWaitFor([&] { return form.SetSup->PCIForm(); });
+    return StartMainForm(form, [&] { return form.SetSup->PCIForm(); });
 }
 
 void TestDriverFaults::VerifyStillRunning(TMainForm &form, const QString &header, const QStringList &memo)

@@ -242,7 +242,7 @@ void TestHelpForm::windowAndLayout()
     QCOMPARE(form.HelpLabel->objectName(), QStringLiteral("HelpLabel"));
     QCOMPARE(form.HelpLabel->text(), QStringLiteral("How to use this program"));
     QCOMPARE(form.HelpLabel->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(form.HelpLabel->font().pointSize(), 12);
+    QCOMPARE(form.HelpLabel->font().pixelSize(), 16); // 12 points at 96 dots per inch
     QVERIFY(form.HelpLabel->font().bold());
     QVERIFY(form.HelpLabel->alignment() & Qt::AlignHCenter);
     QCOMPARE(form.HelpLabel->pos(), QPoint(0, 0));
@@ -401,7 +401,8 @@ void TestHelpForm::centredOnTheMainWindowAtEveryOpening()
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint offset = form.frameGeometry().center() - owner.frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
         form.hide();
     }
 }

@@ -1,4 +1,5 @@
 #include "helpform.h"
+#include "mainformfixture.h"
 #include "setupsupporter.h"
 #include "tbutton.h"
 #include "techform.h"
@@ -58,16 +59,12 @@ void TestHookup::init()
 
 void TestHookup::cleanup()
 {
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
 }
 
 bool TestHookup::ShowAndBuild(TMainForm &form)
 {
-    TApplication::Instance()->SetMainForm(&form);
-    form.show();
-    return QTest::qWaitForWindowExposed(&form) && QTest::qWaitFor([&] { return form.SetSup->HelpForm(); });
+    return StartMainForm(form, [&] { return form.SetSup->HelpForm(); });
 }
 
 void TestHookup::supporterSettings()

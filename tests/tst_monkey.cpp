@@ -3,20 +3,21 @@
 // the seed and the action; MONKEY_SEED=<seed> replays the same run, and
 // MONKEY_ACTIONS=<n> sets how many actions it takes.
 #include "boardhighlight.h"
-#include "hexaddress.h"
-#include "popupform.h"
 #include "boardimage.h"
+#include "component.h"
 #include "helpform.h"
+#include "hexaddress.h"
+#include "mainformfixture.h"
+#include "popupform.h"
 #include "radiopanel.h"
-#include "techform.h"
 #include "setupsupporter.h"
 #include "tcheckbox.h"
+#include "techform.h"
 #include "tedit.h"
 #include "template.h"
 #include "testmain.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
-#include "component.h"
 #include "twojumper.h"
 
 #include <QAction>
@@ -100,7 +101,10 @@ private:
     int Number(int bound) { return int(FRandom.bounded(bound)); }
     bool Chance(int percent) { return Number(100) < percent; }
     template <typename T>
-    T Pick(const QList<T> &list) { return list.at(Number(int(list.size()))); }
+    T Pick(const QList<T> &list)
+    {
+        return list.at(Number(int(list.size())));
+    }
 
     QString RandomText();
     QPoint RandomScreenPoint();
@@ -158,9 +162,7 @@ void TestMonkey::initTestCase()
 void TestMonkey::cleanupTestCase()
 {
     FForm.reset();
-    TApplication::Instance()->SetOnIdle(nullptr);
-    TApplication::Instance()->SetMainForm(nullptr);
-    TApplication::SetMessageBoxResponder(nullptr);
+    ForgetMainForm();
     qInstallMessageHandler(PreviousHandler);
 }
 
@@ -168,15 +170,10 @@ bool TestMonkey::CreateForm()
 {
     FForm.reset();
     FForm = std::make_unique<TMainForm>();
-    MainForm = FForm.get();
-    TApplication::Instance()->SetMainForm(FForm.get());
-    FForm->show();
-    if (!QTest::qWaitForWindowExposed(FForm.get()))
-        return false;
     ResolveControls();
     // The supporter builds on the first idle pass; the markers register their
     // menu items at their first paint.
-    return QTest::qWaitFor([this] {
+    return StartMainForm(*FForm, [this] {
         if (!FForm->SetSup->HelpForm())
             return false;
         for (const TBoardHighlight *highlight : std::as_const(FHighlights)) {
@@ -209,9 +206,9 @@ QString TestMonkey::RandomText()
     // Hexadecimal digits most often, then other scripts, marks, controls and
     // characters outside the basic plane.
     static const QList<QPair<char32_t, char32_t>> ranges = {
-        {U'0', U'9'}, {U'A', U'F'}, {U'a', U'f'}, {U' ', U'~'}, {0xA0, 0xFF}, {0x391, 0x3C9},
-        {0x410, 0x44F}, {0x5D0, 0x5EA}, {0x627, 0x64A}, {0x300, 0x36F}, {0x4E00, 0x9FFF}, {0xFF10, 0xFF19},
-        {0x1, 0x1F}, {0x1F600, 0x1F64F}, {0x10000, 0x1000F},
+        {U'0', U'9'},     {U'A', U'F'},     {U'a', U'f'},   {U' ', U'~'},       {0xA0, 0xFF},
+        {0x391, 0x3C9},   {0x410, 0x44F},   {0x5D0, 0x5EA}, {0x627, 0x64A},     {0x300, 0x36F},
+        {0x4E00, 0x9FFF}, {0xFF10, 0xFF19}, {0x1, 0x1F},    {0x1F600, 0x1F64F}, {0x10000, 0x1000F},
     };
     const int length = Chance(5) ? 200 + Number(4000) : 1 + Number(10);
     QString text;
@@ -267,14 +264,24 @@ bool TestMonkey::Activate(QWidget *window)
 QString TestMonkey::Act()
 {
     switch (Number(20)) {
-    case 0: case 1: case 2: return Hover();
-    case 3: case 4: return Leave();
-    case 5: case 6: case 7: case 8: case 9: return ClickWidget();
-    case 10: case 11: return PressKey();
+    case 0:
+    case 1:
+    case 2: return Hover();
+    case 3:
+    case 4: return Leave();
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: return ClickWidget();
+    case 10:
+    case 11: return PressKey();
     case 12: return TypeText();
     case 13: return Paste();
-    case 14: case 15: return ChooseMenuCommand();
-    case 16: case 17: return PressPopupButton();
+    case 14:
+    case 15: return ChooseMenuCommand();
+    case 16:
+    case 17: return PressPopupButton();
     case 18: return CloseWindow();
     default: return UseSupportWindow();
     }
@@ -285,7 +292,10 @@ QString TestMonkey::Hover()
     TBoardHighlight *highlight = Pick(FHighlights);
     QCursor::setPos(RandomScreenPoint());
     highlight->MouseEnter(0);
-    return QStringLiteral("enter %1 at %2,%3").arg(highlight->objectName()).arg(QCursor::pos().x()).arg(QCursor::pos().y());
+    return QStringLiteral("enter %1 at %2,%3")
+        .arg(highlight->objectName())
+        .arg(QCursor::pos().x())
+        .arg(QCursor::pos().y());
 }
 
 QString TestMonkey::Leave()
@@ -323,10 +333,10 @@ QString TestMonkey::ClickWidget()
 QString TestMonkey::PressKey()
 {
     static const QList<Qt::Key> keys = {
-        Qt::Key_0, Qt::Key_3, Qt::Key_8, Qt::Key_A, Qt::Key_F, Qt::Key_G, Qt::Key_Z, Qt::Key_Space,
-        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-        Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return,
-        Qt::Key_Escape, Qt::Key_Z, Qt::Key_A,
+        Qt::Key_0,       Qt::Key_3,      Qt::Key_8,         Qt::Key_A,      Qt::Key_F,        Qt::Key_G,
+        Qt::Key_Z,       Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,     Qt::Key_Right,
+        Qt::Key_Home,    Qt::Key_End,    Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageDown, Qt::Key_Tab,
+        Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape,    Qt::Key_Z,      Qt::Key_A,
     };
     static const QList<Qt::KeyboardModifiers> modifiers = {
         Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
@@ -421,8 +431,8 @@ QString TestMonkey::UseSupportWindow()
     case 1: FForm->TechnicalSupport1->Action()->trigger(); return QStringLiteral("menu support window");
     default: break;
     }
-    QWidget *window = Chance(50) ? static_cast<QWidget *>(supporter->HelpForm())
-                                 : static_cast<QWidget *>(supporter->TechForm());
+    QWidget *window =
+        Chance(50) ? static_cast<QWidget *>(supporter->HelpForm()) : static_cast<QWidget *>(supporter->TechForm());
     if (!window || !window->isVisible())
         return QStringLiteral("support window not shown");
     const auto buttons = window->findChildren<QAbstractButton *>();
@@ -441,7 +451,10 @@ QString TestMonkey::CheckBaseAddress() const
     for (int bit = FirstAddressBit; bit <= LastAddressBit; ++bit) {
         const bool closed = FAddressJumpers.at(bit - FirstAddressBit)->Closed();
         if (closed != ((*value & UsableAddressBits & (1u << bit)) == 0))
-            return QStringLiteral("address %1: jumper %2 is %3").arg(FForm->BaseEdit->Text()).arg(bit).arg(closed ? "closed" : "open");
+            return QStringLiteral("address %1: jumper %2 is %3")
+                .arg(FForm->BaseEdit->Text())
+                .arg(bit)
+                .arg(closed ? "closed" : "open");
     }
     return {};
 }
@@ -462,7 +475,8 @@ QString TestMonkey::CheckFilters() const
         if (FFilterChecks.at(n)->Checked() != FFilterJumpers.at(n)->Closed())
             return QStringLiteral("filter %1: box %2, jumper %3")
                 .arg(n)
-                .arg(FFilterChecks.at(n)->Checked() ? "checked" : "clear", FFilterJumpers.at(n)->Closed() ? "closed" : "open");
+                .arg(FFilterChecks.at(n)->Checked() ? "checked" : "clear",
+                     FFilterJumpers.at(n)->Closed() ? "closed" : "open");
     }
     return {};
 }
@@ -474,14 +488,16 @@ QString TestMonkey::CheckMenuChecks() const
     for (const TBoardHighlight *highlight : FHighlights) {
         bool shownPinned = false;
         for (const TBoardHighlight *other : FHighlights) {
-            const bool linked = other->Title() == highlight->Title() && other->HighlightType() == highlight->HighlightType();
+            const bool linked =
+                other->Title() == highlight->Title() && other->HighlightType() == highlight->HighlightType();
             if (linked && other->Popup() && other->Pinned() && other->Popup()->isVisible())
                 shownPinned = true;
         }
         for (const TMenuItem *item : std::as_const(items)) {
             if (item->Caption() == highlight->Title() && item->Checked() != shownPinned)
                 return QStringLiteral("menu item %1 is %2 while its popup is %3")
-                    .arg(item->Caption(), item->Checked() ? "checked" : "clear", shownPinned ? "pinned and shown" : "not pinned and shown");
+                    .arg(item->Caption(), item->Checked() ? "checked" : "clear",
+                         shownPinned ? "pinned and shown" : "not pinned and shown");
         }
     }
     return {};
@@ -513,7 +529,8 @@ QString TestMonkey::CheckNoDuplicates() const
 
 QString TestMonkey::BrokenInvariant() const
 {
-    for (const QString &broken : {CheckBaseAddress(), CheckIRQ(), CheckFilters(), CheckMenuChecks(), CheckNoDuplicates()}) {
+    for (const QString &broken :
+         {CheckBaseAddress(), CheckIRQ(), CheckFilters(), CheckMenuChecks(), CheckNoDuplicates()}) {
         if (!broken.isEmpty())
             return broken;
     }

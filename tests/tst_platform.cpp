@@ -2,13 +2,20 @@
 #include "component.h"
 #include "exceptions.h"
 #include "testmain.h"
+#include "tgraphiccontrol.h"
+#include "tlabel.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
-#include "twojumper.h"
+#include "windowsystem.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+
+#include <optional>
 
 using namespace MessageBoxFlags;
 
@@ -28,8 +35,12 @@ private slots:
     void destroyedItemLeavesItsMenu();
     void handlerExceptionIsReportedAndLoopGoesOn();
     void idleHandlerRunsUntilCleared();
+    void idleWaitsForTheMainFormOnScreen();
     void anchorsFollowParent_data();
     void anchorsFollowParent();
+    void clientAreaIsBelowTheMenuBar();
+    void uiFontHasTheLayoutsSize_data();
+    void uiFontHasTheLayoutsSize();
 };
 
 void TestPlatform::uniqueNamesIgnoreCase_data()
@@ -68,16 +79,20 @@ void TestPlatform::setNameRefusesBadOrTakenNames()
 
 void TestPlatform::classNameIsExact()
 {
-    class Derived : public TTwoJumper
+    class Derived : public TLabel
     {
+    public:
+        using TLabel::TLabel;
     };
-    TTwoJumper jumper;
-    Derived derived;
-    QVERIFY(Component::IsClass(&jumper, "TTwoJumper"));
+    TLabel label(nullptr);
+    Derived derived(nullptr);
+    QVERIFY(Component::IsClass(&label, "TLabel"));
     // Without Q_OBJECT a subclass still reports its base's name: the check is on
     // the meta-object, which every component class declares.
-    QVERIFY(!Component::IsClass(&jumper, "TRadioPanel"));
-    QVERIFY(!Component::IsClass(nullptr, "TTwoJumper"));
+    QVERIFY(Component::IsClass(&derived, "TLabel"));
+    QVERIFY(!Component::IsClass(&label, "QLabel"));
+    QVERIFY(!Component::IsClass(&label, "TEdit"));
+    QVERIFY(!Component::IsClass(nullptr, "TLabel"));
 }
 
 void TestPlatform::menuKeepsOrderAndInsertsAtIndex()
@@ -152,20 +167,52 @@ void TestPlatform::handlerExceptionIsReportedAndLoopGoesOn()
         boxes.append(request);
         return IDOK;
     });
+    // A control whose click runs a handler, as the jumpers' does.
+    class ClickTarget : public TGraphicControl
+    {
+    public:
+        using TGraphicControl::TGraphicControl;
+        void Click() override
+        {
+            ++Clicks;
+            if (OnClick)
+                OnClick(this);
+        }
+        TNotifyEvent OnClick;
+        int Clicks = 0;
+    };
     QWidget parent;
-    TTwoJumper jumper(&parent);
-    jumper.OnClick = [](QObject *) { throw std::runtime_error("Jumper handler failed"); };
-    QTest::mouseClick(&jumper, Qt::LeftButton);
+    ClickTarget control(&parent);
+    control.resize(18, 34);
+    control.OnClick = [](QObject *) { throw std::runtime_error("Jumper handler failed"); };
+    QTest::mouseClick(&control, Qt::LeftButton);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("Jumper handler failed"));
     QCOMPARE(boxes[0].Flags & MB_ICONMASK, MB_ICONWARNING);
     QVERIFY(boxes[0].Flags & MB_TOPMOST);
 
     // The program goes on: the next click is handled normally.
-    jumper.OnClick = nullptr;
-    QTest::mouseClick(&jumper, Qt::LeftButton);
-    QCOMPARE(jumper.Closed(), false);
+    control.OnClick = nullptr;
+    QTest::mouseClick(&control, Qt::LeftButton);
+    QCOMPARE(control.Clicks, 2);
     QCOMPARE(boxes.size(), 1);
+}
+
+void TestPlatform::idleWaitsForTheMainFormOnScreen()
+{
+    auto *application = TApplication::Instance();
+    QWidget form;
+    application->SetMainForm(&form);
+    auto forget = qScopeGuard([application] { application->SetMainForm(nullptr); });
+    std::optional<bool> exposedAtIdle;
+    application->SetOnIdle([&](QObject *, bool &) {
+        exposedAtIdle = form.windowHandle()->isExposed();
+        application->SetOnIdle(nullptr);
+    });
+    // The window system reports the expose after the queue first drains.
+    form.show();
+    QTRY_VERIFY(exposedAtIdle.has_value());
+    QVERIFY(*exposedAtIdle);
 }
 
 void TestPlatform::idleHandlerRunsUntilCleared()
@@ -212,3 +259,38 @@ void TestPlatform::anchorsFollowParent()
 
 SETUP_TEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
+
+void TestPlatform::clientAreaIsBelowTheMenuBar()
+{
+    QMainWindow mainWindow;
+    QCOMPARE(ClientArea(&mainWindow), &mainWindow);
+    auto *central = new QWidget;
+    mainWindow.setCentralWidget(central);
+    QCOMPARE(ClientArea(&mainWindow), central);
+    QWidget plain;
+    QCOMPARE(ClientArea(&plain), &plain);
+}
+
+void TestPlatform::uiFontHasTheLayoutsSize_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("weight");
+#ifndef Q_OS_WIN
+    QTest::newRow("interface face") << "MS Sans Serif" << QApplication::font().family() << int(QFont::Normal);
+#endif
+    QTest::newRow("named face") << "Tahoma"
+                                << "Tahoma" << int(QFont::Bold);
+}
+
+void TestPlatform::uiFontHasTheLayoutsSize()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, family);
+    QFETCH(int, weight);
+    const QFont font = UiFont(face, 13, QFont::Weight(weight));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), 13);
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(font.styleHint(), QFont::SansSerif);
+}

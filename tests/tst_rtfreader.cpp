@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kCrLf[] = "\r\n";
+constexpr char CrLf[] = "\r\n";
 
 struct HelpSettings
 {
@@ -20,7 +20,7 @@ struct HelpSettings
 };
 
 // The instruction page as the Help window assembles it.
-QByteArray HelpDocument(const HelpSettings& settings)
+QByteArray HelpDocument(const HelpSettings &settings)
 {
     const QByteArray company = RtfReader::EscapeText(settings.company).toLatin1();
     const QByteArray card = RtfReader::EscapeText(settings.card).toLatin1();
@@ -28,42 +28,42 @@ QByteArray HelpDocument(const HelpSettings& settings)
     rtf += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
            "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
            "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\b ";
     rtf += company + " " + card;
     if (settings.series)
         rtf += " Series";
     rtf += " Settings Program}\\par\\par\\fs24";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "This program will help you configure the option jumpers and settings associated with this "
            "product. You should have the product in-hand when first using this program.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
            "and optional features of the product family.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually "
            "controlling the hardware device. Run this settings program again once the card is installed. ";
     rtf += "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
            "perform the {\\cf3 calibration circles}.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     rtf += "Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, "
            "{\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain "
            "on-screen. ";
     rtf += "You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par";
-    rtf += kCrLf;
+    rtf += CrLf;
     if (settings.multiPort) {
         rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
                "configuration options for each port are handled identically; ";
         rtf += "this program only shows the setup once, but you need to perform this setup for each group "
                "of options on your device.\\par\\par";
-        rtf += kCrLf;
+        rtf += CrLf;
     }
     if (settings.cardList) {
         rtf += "To see a list of " + card + " cards installed, click \"Display " + card
-            + " Cards Installed\" under the File menu.\\par\\par";
-        rtf += kCrLf;
+               + " Cards Installed\" under the File menu.\\par\\par";
+        rtf += CrLf;
     }
     rtf += "}";
     return rtf;
@@ -71,7 +71,7 @@ QByteArray HelpDocument(const HelpSettings& settings)
 
 // The format of the fragment that is exactly text, else of the first that
 // holds all of it: a run split across formats is not found.
-std::optional<QTextCharFormat> FormatOf(const QTextDocument& document, const QString& text)
+std::optional<QTextCharFormat> FormatOf(const QTextDocument &document, const QString &text)
 {
     std::optional<QTextCharFormat> holder;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -86,7 +86,7 @@ std::optional<QTextCharFormat> FormatOf(const QTextDocument& document, const QSt
     return holder;
 }
 
-QString PlainText(const QByteArray& rtf)
+QString PlainText(const QByteArray &rtf)
 {
     QTextDocument document;
     RtfReader::Read(rtf, &document);
@@ -121,7 +121,7 @@ private slots:
 
 private:
     void addFormatColumns();
-    void checkFormat(const QByteArray& rtf);
+    void checkFormat(const QByteArray &rtf);
 };
 
 void TestRtfReader::helpDocument_data()
@@ -147,13 +147,18 @@ void TestRtfReader::helpDocument_data()
         "each port are handled identically; this program only shows the setup once, but you need to "
         "perform this setup for each group of options on your device.");
 
-    QTest::newRow("this card")
-        << HelpDocument({"QUENLOR", "DQ-8800-RL", true, false, false})
-        << QStringList{"QUENLOR DQ-8800-RL Series Settings Program", intro, yellow, blue, red, mouse};
+    QTest::newRow("this card") << HelpDocument({"QUENLOR", "DQ-8800-RL", true, false, false})
+                               << QStringList{
+                                      "QUENLOR DQ-8800-RL Series Settings Program", intro, yellow, blue, red, mouse};
     QTest::newRow("multi-port, card list, special names")
         << HelpDocument({QString::fromUtf8("S\u00f6hne {A\\B}"), QString::fromUtf8("X\u2122-1"), false, true, true})
-        << QStringList{QString::fromUtf8("S\u00f6hne {A\\B} X\u2122-1 Settings Program"), intro, yellow, blue,
-                       red, mouse, note,
+        << QStringList{QString::fromUtf8("S\u00f6hne {A\\B} X\u2122-1 Settings Program"),
+                       intro,
+                       yellow,
+                       blue,
+                       red,
+                       mouse,
+                       note,
                        QString::fromUtf8("To see a list of X\u2122-1 cards installed, click \"Display X\u2122-1 "
                                          "Cards Installed\" under the File menu.")};
 }
@@ -178,7 +183,7 @@ void TestRtfReader::addFormatColumns()
     QTest::addColumn<QColor>("color");
 }
 
-void TestRtfReader::checkFormat(const QByteArray& rtf)
+void TestRtfReader::checkFormat(const QByteArray &rtf)
 {
     QFETCH(QString, text);
     QFETCH(bool, bold);
@@ -233,26 +238,25 @@ void TestRtfReader::formats_data()
 
     const QByteArray colors = "{\\colortbl;\\red1\\green2\\blue3;\\red999\\green-5\\blue7;}";
     QTest::newRow("defaults") << QByteArray("{\\rtf1 x}") << "x" << false << 12.0 << kDefaultColor;
-    QTest::newRow("group restores")
-        << QByteArray("{\\rtf1" + colors + "\\fs20 a{\\b\\fs40\\cf1 b}c}") << "c" << false << 10.0 << kDefaultColor;
-    QTest::newRow("inner group") << QByteArray("{\\rtf1" + colors + "\\fs20 a{\\b\\fs40\\cf1 b}c}") << "b"
-                                 << true << 20.0 << QColor(1, 2, 3);
+    QTest::newRow("group restores") << QByteArray("{\\rtf1" + colors + "\\fs20 a{\\b\\fs40\\cf1 b}c}") << "c" << false
+                                    << 10.0 << kDefaultColor;
+    QTest::newRow("inner group") << QByteArray("{\\rtf1" + colors + "\\fs20 a{\\b\\fs40\\cf1 b}c}") << "b" << true
+                                 << 20.0 << QColor(1, 2, 3);
     QTest::newRow("components clamped") << QByteArray("{\\rtf1" + colors + "\\cf2 x}") << "x" << false << 12.0
                                         << QColor(255, 0, 7);
     QTest::newRow("auto colour entry") << QByteArray("{\\rtf1" + colors + "\\cf0 x}") << "x" << false << 12.0
                                        << kDefaultColor;
-    QTest::newRow("colour beyond table") << QByteArray("{\\rtf1" + colors + "\\cf1\\cf77 x}") << "x" << false
-                                         << 12.0 << kDefaultColor;
+    QTest::newRow("colour beyond table") << QByteArray("{\\rtf1" + colors + "\\cf1\\cf77 x}") << "x" << false << 12.0
+                                         << kDefaultColor;
     QTest::newRow("plain") << QByteArray("{\\rtf1" + colors + "\\b\\fs40\\cf1\\plain x}") << "x" << false << 12.0
                            << kDefaultColor;
-    QTest::newRow("huge size") << QByteArray("{\\rtf1\\fs" + QByteArray(5000, '9') + " x}") << "x" << false
-                               << 1638.0 << kDefaultColor;
+    QTest::newRow("huge size") << QByteArray("{\\rtf1\\fs" + QByteArray(5000, '9') + " x}") << "x" << false << 1638.0
+                               << kDefaultColor;
     QTest::newRow("zero size") << QByteArray("{\\rtf1\\fs0 x}") << "x" << false << 1.0 << kDefaultColor;
-    QTest::newRow("b with parameter") << QByteArray("{\\rtf1\\b1 x\\b0 y}") << "x" << true << 12.0
-                                      << kDefaultColor;
+    QTest::newRow("b with parameter") << QByteArray("{\\rtf1\\b1 x\\b0 y}") << "x" << true << 12.0 << kDefaultColor;
     QTest::newRow("restored after deep nesting")
-        << QByteArray("{\\rtf1\\fs20 " + QByteArray(5000, '{') + "\\b\\fs60 deep" + QByteArray(5000, '}') + "x}")
-        << "x" << false << 10.0 << kDefaultColor;
+        << QByteArray("{\\rtf1\\fs20 " + QByteArray(5000, '{') + "\\b\\fs60 deep" + QByteArray(5000, '}') + "x}") << "x"
+        << false << 10.0 << kDefaultColor;
 }
 
 void TestRtfReader::formats()
@@ -317,20 +321,23 @@ void TestRtfReader::malformed_data()
     QTest::newRow("bad hex digit") << QByteArray("{\\rtf1 Hello\\'4x}") << "Hellox";
     QTest::newRow("trailing unicode word") << QByteArray("{\\rtf1 Hello\\u") << "Hello";
     QTest::newRow("minus without digits") << QByteArray("{\\rtf1 Hello\\fs-") << "Hello-";
-    QTest::newRow("deep nesting") << QByteArray(100000, '{') + "deep" << "deep";
-    QTest::newRow("deep nesting, closed")
-        << QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "after" << "deepafter";
-    QTest::newRow("very long number") << "{\\rtf1\\fs" + QByteArray(100000, '9') + " big}" << "big";
-    QTest::newRow("huge numbers")
-        << QByteArray("{\\rtf1\\cf-99999999999999 x\\f99999999999\\uc99999999999 \\u65 abc}") << "xA";
+    QTest::newRow("deep nesting") << QByteArray(100000, '{') + "deep"
+                                  << "deep";
+    QTest::newRow("deep nesting, closed") << QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "after"
+                                          << "deepafter";
+    QTest::newRow("very long number") << "{\\rtf1\\fs" + QByteArray(100000, '9') + " big}"
+                                      << "big";
+    QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\cf-99999999999999 x\\f99999999999\\uc99999999999 \\u65 abc}")
+                                  << "xA";
     QTest::newRow("huge unicode") << QByteArray("{\\rtf1\\u99999999999?x\\u-99999999999?y}")
                                   << QString(QChar(0xFFFF)) + "x" + QChar(0x8000) + "y";
     QTest::newRow("huge binary length") << QByteArray("{\\rtf1 x\\bin99999999999 abc}") << "x";
     QTest::newRow("negative binary length") << QByteArray("{\\rtf1 x\\bin-5 abc}") << "xabc";
-    QTest::newRow("very long word") << "{\\rtf1 x\\" + QByteArray(100000, 'a') + " y}" << "xy";
-    QTest::newRow("overlong known word") << QByteArray("{\\rtf1 x\\emdashemdashemdashemdashemdashemdash y}")
-                                         << "xy";
-    const char controls[] = "{\\rtf1 a\0b\x01" "c\\'00\\'07d}";
+    QTest::newRow("very long word") << "{\\rtf1 x\\" + QByteArray(100000, 'a') + " y}"
+                                    << "xy";
+    QTest::newRow("overlong known word") << QByteArray("{\\rtf1 x\\emdashemdashemdashemdashemdashemdash y}") << "xy";
+    const char controls[] = "{\\rtf1 a\0b\x01"
+                            "c\\'00\\'07d}";
     QTest::newRow("control bytes") << QByteArray(controls, sizeof(controls) - 1) << "abcd";
     QTest::newRow("frame characters") << QByteArray("{\\rtf1 a\\u-560?\\u-559?\\u8233?b}")
                                       << QString("a") + QChar(QChar::LineSeparator) + "b";
@@ -354,8 +361,12 @@ void TestRtfReader::escapeText_data()
     QTest::addColumn<QString>("escaped");
     QTest::addColumn<QString>("readBack");
 
-    QTest::newRow("rtf specials") << "A\\B{C}" << "A\\\\B\\{C\\}" << "A\\B{C}";
-    QTest::newRow("plain ascii") << "DQ-8800-RL" << "DQ-8800-RL" << "DQ-8800-RL";
+    QTest::newRow("rtf specials") << "A\\B{C}"
+                                  << "A\\\\B\\{C\\}"
+                                  << "A\\B{C}";
+    QTest::newRow("plain ascii") << "DQ-8800-RL"
+                                 << "DQ-8800-RL"
+                                 << "DQ-8800-RL";
     QTest::newRow("latin") << QString::fromUtf8("S\u00f6hne") << "S\\'f6hne" << QString::fromUtf8("S\u00f6hne");
     QTest::newRow("cp1252 only") << QString::fromUtf8("\u20ac5\u2122") << "\\'805\\'99"
                                  << QString::fromUtf8("\u20ac5\u2122");
@@ -363,10 +374,16 @@ void TestRtfReader::escapeText_data()
     QTest::newRow("above 32767") << QString::fromUtf8("\uff21") << "\\u-223?" << QString::fromUtf8("\uff21");
     QTest::newRow("surrogate pair") << QString::fromUtf8("\U0001F600") << "\\u-10179?\\u-8704?"
                                     << QString::fromUtf8("\U0001F600");
-    QTest::newRow("tab") << "a\tb" << "a\\tab b" << "a\tb";
-    QTest::newRow("line break") << "a\nb" << "a\\line b" << QString("a") + QChar(QChar::LineSeparator) + "b";
-    QTest::newRow("controls dropped") << QString("a\rb") + QChar(0x7) + QChar(0x85) << "ab" << "ab";
-    QTest::newRow("looks like a word") << "\\par x" << "\\\\par x" << "\\par x";
+    QTest::newRow("tab") << "a\tb"
+                         << "a\\tab b"
+                         << "a\tb";
+    QTest::newRow("line break") << "a\nb"
+                                << "a\\line b" << QString("a") + QChar(QChar::LineSeparator) + "b";
+    QTest::newRow("controls dropped") << QString("a\rb") + QChar(0x7) + QChar(0x85) << "ab"
+                                      << "ab";
+    QTest::newRow("looks like a word") << "\\par x"
+                                       << "\\\\par x"
+                                       << "\\par x";
 }
 
 void TestRtfReader::escapeText()

@@ -10,8 +10,8 @@
 #include "tmemo.h"
 #include "tmenuitem.h"
 
-#include <QElapsedTimer>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -114,10 +114,8 @@ struct Host
     // Builds as the program does: from the application's idle event.
     [[nodiscard]] bool BuildOnIdle()
     {
-        TApplication::Instance()->SetOnIdle(
-            [this](QObject *sender, bool &done) { supporter->AppIdle(sender, done); });
-        return QTest::qWaitFor([] { return !TApplication::Instance()->OnIdle(); })
-               && supporter->HeaderLabel();
+        TApplication::Instance()->SetOnIdle([this](QObject *sender, bool &done) { supporter->AppIdle(sender, done); });
+        return QTest::qWaitFor([] { return !TApplication::Instance()->OnIdle(); }) && supporter->HeaderLabel();
     }
 
     QString Header() const { return supporter->HeaderLabel()->text(); }
@@ -142,6 +140,7 @@ private slots:
     void headerLabelSpansTheClientArea();
     void techWindow();
     void closeButtonsAndEscOnlyHide();
+    void windowsOpenWithFocusOnClose();
     void cardList_data();
     void cardList();
     void installedCardsWindowAndMenuItem();
@@ -244,7 +243,7 @@ void TestSetupSupporter::headerLabelSpansTheClientArea()
     QCOMPARE(header->parentWidget(), client);
     QVERIFY(header->isVisible());
     QCOMPARE(header->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(header->font().pointSize(), 18);
+    QCOMPARE(header->font().pixelSize(), 24); // 18 points at 96 dots per inch
     QVERIFY(header->font().bold());
     QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(header->alignment() & Qt::AlignHCenter);
@@ -315,6 +314,23 @@ void TestSetupSupporter::closeButtonsAndEscOnlyHide()
     QVERIFY(cards);
 }
 
+void TestSetupSupporter::windowsOpenWithFocusOnClose()
+{
+    LLQLDEVDRV::SetDriverLibraryPath(DRIVER_FIXTURE_COMPLETE);
+    Host host;
+    host.DescribeCards({QStringLiteral("Card 0")});
+    QVERIFY(host.BuildOnIdle());
+    TPCIForm *cards = host.supporter->PCIForm();
+    QTRY_COMPARE(QApplication::activeWindow(), cards);
+    QCOMPARE(QApplication::focusWidget(), cards->CloseButton);
+
+    TTechForm *tech = host.supporter->TechForm();
+    tech->show();
+    tech->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), tech);
+    QCOMPARE(QApplication::focusWidget(), tech->CloseButton);
+}
+
 void TestSetupSupporter::cardList_data()
 {
     QTest::addColumn<QString>("library");
@@ -328,16 +344,16 @@ void TestSetupSupporter::cardList_data()
     QTest::newRow("three cards, one empty")
         << DRIVER_FIXTURE_THREE << QStringList{"First card", "", "Third card"} << QList<qint32>{0, 1, 2}
         << QStringList{"First card", "Third card"} << found;
-    QTest::newRow("every string empty") << DRIVER_FIXTURE_THREE << QStringList{"", "", ""}
-                                        << QList<qint32>{0, 1, 2} << none << notFound;
+    QTest::newRow("every string empty") << DRIVER_FIXTURE_THREE << QStringList{"", "", ""} << QList<qint32>{0, 1, 2}
+                                        << none << notFound;
     QTest::newRow("one card") << DRIVER_FIXTURE_COMPLETE << QStringList{"Only card"} << QList<qint32>{0}
                               << QStringList{"Only card"} << found;
     QTest::newRow("count 0") << DRIVER_FIXTURE_ZERO << QStringList{"x"} << QList<qint32>{} << none << notFound;
     QTest::newRow("negative count") << DRIVER_FIXTURE_NEGATIVE << QStringList{"x"} << QList<qint32>{} << none
                                     << notFound;
     QTest::newRow("no library") << NoLibrary << QStringList{"x"} << QList<qint32>{} << none << notFound;
-    QTest::newRow("incomplete library")
-        << DRIVER_FIXTURE_LACKING << QStringList{"x"} << QList<qint32>{} << none << notFound;
+    QTest::newRow("incomplete library") << DRIVER_FIXTURE_LACKING << QStringList{"x"} << QList<qint32>{} << none
+                                        << notFound;
 }
 
 void TestSetupSupporter::cardList()
@@ -385,7 +401,7 @@ void TestSetupSupporter::installedCardsWindowAndMenuItem()
     QCOMPARE(cards->PCIMemo->geometry(), QRect(0, 0, 305, 89));
     QCOMPARE(cards->CloseButton->geometry(), QRect(115, 97, 73, 25));
     QCOMPARE(cards->PCIMemo->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(cards->PCIMemo->font().pointSize(), 10);
+    QCOMPARE(cards->PCIMemo->font().pixelSize(), 13); // 10 points at 96 dots per inch
     QVERIFY(cards->PCIMemo->font().bold());
     QVERIFY(cards->PCIMemo->isReadOnly());
     QVERIFY(cards->CloseButton->Cancel());
@@ -408,13 +424,17 @@ void TestSetupSupporter::cardNameAndSeries_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownName");
     QTest::newRow("name B, found") << true << true << true << "DQ-8800-B Series Settings Program"
-                                   << "QUENLOR DQ-8800-B Series Settings Program" << "DQ-8800-B";
+                                   << "QUENLOR DQ-8800-B Series Settings Program"
+                                   << "DQ-8800-B";
     QTest::newRow("name B, none found") << true << true << false << "No DQ-8800-B Series Card Found"
-                                        << "QUENLOR DQ-8800-B Series Settings Program" << "DQ-8800-B";
+                                        << "QUENLOR DQ-8800-B Series Settings Program"
+                                        << "DQ-8800-B";
     QTest::newRow("no series, found") << false << false << true << "DQ-8800-RL Settings Program"
-                                      << "QUENLOR DQ-8800-RL Settings Program" << "DQ-8800-RL";
+                                      << "QUENLOR DQ-8800-RL Settings Program"
+                                      << "DQ-8800-RL";
     QTest::newRow("no series, none found") << false << false << false << "No DQ-8800-RL Found"
-                                           << "QUENLOR DQ-8800-RL Settings Program" << "DQ-8800-RL";
+                                           << "QUENLOR DQ-8800-RL Settings Program"
+                                           << "DQ-8800-RL";
 }
 
 void TestSetupSupporter::cardNameAndSeries()
@@ -479,6 +499,8 @@ void TestSetupSupporter::cardStringExceptionEndsTheBuild()
     QVERIFY(host.BuildOnIdle());
     QCOMPARE(FReports, QStringList{"Card 1 does not answer"});
     QCOMPARE(host.Header(), QString());
+    // The line collected before the failure stays.
+    QCOMPARE(host.supporter->PCIForm()->PCIMemo->Lines(), QStringList{"card"});
     QVERIFY(host.supporter->PCIForm()->isVisible());
     // No timer runs, so the Help window stays closed.
     QTest::qWait(300);

@@ -10,8 +10,8 @@
 namespace {
 
 // Fixed so that regenerating the asset gives the same picture.
-constexpr quint32 kSeed = 8800;
-constexpr int kJpegQuality = 92;
+constexpr quint32 Seed = 8800;
+constexpr int JpegQuality = 92;
 
 } // namespace
 
@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    CardPhotograph photograph(kSeed);
+    CardPhotograph photograph(Seed);
     const QImage image = photograph.render();
 
     QImageWriter writer(arguments.at(1), "jpeg");
-    writer.setQuality(kJpegQuality);
+    writer.setQuality(JpegQuality);
     writer.setOptimizedWrite(true);
     writer.setProgressiveScanWrite(true);
     if (!writer.write(image)) {

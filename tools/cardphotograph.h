@@ -43,7 +43,7 @@ private:
     void traceCopper(CopperLayer &copper) const;
     void drawLegend(SilkScreen &silk) const;
 
-    quint32 m_seed = 0;
-    std::vector<Part> m_parts;
-    QList<QPointF> m_pads; // solder pads the ground pour keeps clear of
+    quint32 FSeed = 0;
+    std::vector<Part> FParts;
+    QList<QPointF> FPads; // solder pads the ground pour keeps clear of
 };

@@ -32,7 +32,7 @@ private:
     void paintTraces(QPainter &painter) const;
     void paintVias(QPainter &painter) const;
 
-    QList<Trace> m_traces;
-    QList<QPointF> m_vias;
-    QList<QPointF> m_pads;
+    QList<Trace> FTraces;
+    QList<QPointF> FVias;
+    QList<QPointF> FPads;
 };

@@ -39,8 +39,8 @@ private:
     // An axial body between two pads; the light falls on its upper-left flank.
     void axialBody(QPointF from, QPointF to, double length, double diameter, QColor colour,
                    const QList<QPair<double, QColor>> &bands) const;
-    void print(QPointF centre, const QStringList &lines, QColor colour, double pixelSize,
-               double angle = 0, bool bold = false) const;
+    void print(QPointF centre, const QStringList &lines, QColor colour, double pixelSize, double angle = 0,
+               bool bold = false) const;
 
-    QPainter &m_painter;
+    QPainter &FPainter;
 };

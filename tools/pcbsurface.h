@@ -23,6 +23,6 @@ private:
     void mottle(const QRectF &area, QColor colour, int spread, double opacity);
     void weave(const QRectF &area);
 
-    QPainter &m_painter;
-    QRandomGenerator &m_random;
+    QPainter &FPainter;
+    QRandomGenerator &FRandom;
 };

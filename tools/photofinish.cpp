@@ -17,7 +17,7 @@ int clampChannel(double value)
 } // namespace
 
 PhotoFinish::PhotoFinish(quint32 seed)
-    : m_random(seed)
+    : FRandom(seed)
 {
 }
 
@@ -36,18 +36,18 @@ void PhotoFinish::dust(QImage &image)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (int speck = 0; speck < 70; ++speck) {
-        const QPointF at(m_random.bounded(image.width()), m_random.bounded(image.height()));
-        const double radius = 0.4 + m_random.generateDouble() * 0.8;
-        painter.setBrush(QColor(225, 225, 215, 50 + int(m_random.bounded(90))));
+        const QPointF at(FRandom.bounded(image.width()), FRandom.bounded(image.height()));
+        const double radius = 0.4 + FRandom.generateDouble() * 0.8;
+        painter.setBrush(QColor(225, 225, 215, 50 + int(FRandom.bounded(90))));
         painter.drawEllipse(at, radius, radius);
     }
     painter.setBrush(Qt::NoBrush);
     for (int fibre = 0; fibre < 4; ++fibre) {
-        const QPointF start(m_random.bounded(image.width()), m_random.bounded(image.height()));
+        const QPointF start(FRandom.bounded(image.width()), FRandom.bounded(image.height()));
         QPainterPath path(start);
-        path.cubicTo(start + QPointF(m_random.bounded(14) - 7, m_random.bounded(14) - 7),
-                     start + QPointF(m_random.bounded(20) - 10, m_random.bounded(20) - 10),
-                     start + QPointF(m_random.bounded(24) - 12, m_random.bounded(24) - 12));
+        path.cubicTo(start + QPointF(FRandom.bounded(14) - 7, FRandom.bounded(14) - 7),
+                     start + QPointF(FRandom.bounded(20) - 10, FRandom.bounded(20) - 10),
+                     start + QPointF(FRandom.bounded(24) - 12, FRandom.bounded(24) - 12));
         painter.setPen(QPen(QColor(220, 220, 210, 70), 0.6));
         painter.drawPath(path);
     }
@@ -60,8 +60,8 @@ void PhotoFinish::soften(QImage &image) const
     const int width = image.width();
     const int height = image.height();
     auto at = [&](int x, int y) {
-        return reinterpret_cast<const QRgb *>(source.constScanLine(std::clamp(y, 0, height - 1)))
-            [std::clamp(x, 0, width - 1)];
+        return reinterpret_cast<const QRgb *>(
+            source.constScanLine(std::clamp(y, 0, height - 1)))[std::clamp(x, 0, width - 1)];
     };
     for (int y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -77,10 +77,10 @@ void PhotoFinish::soften(QImage &image) const
                 }
             }
             const QRgb own = row[x];
-            constexpr double kBlur = 0.8;
-            row[x] = qRgb(clampChannel(kBlur * sum[0] + (1 - kBlur) * qRed(own)),
-                          clampChannel(kBlur * sum[1] + (1 - kBlur) * qGreen(own)),
-                          clampChannel(kBlur * sum[2] + (1 - kBlur) * qBlue(own)));
+            constexpr double Blur = 0.8;
+            row[x] = qRgb(clampChannel(Blur * sum[0] + (1 - Blur) * qRed(own)),
+                          clampChannel(Blur * sum[1] + (1 - Blur) * qGreen(own)),
+                          clampChannel(Blur * sum[2] + (1 - Blur) * qBlue(own)));
         }
     }
 }
@@ -131,7 +131,7 @@ void PhotoFinish::grain(QImage &image)
 double PhotoFinish::gaussian()
 {
     // Box-Muller; the generator's own sequence keeps the output reproducible.
-    const double first = std::max(1e-12, m_random.generateDouble());
-    const double second = m_random.generateDouble();
+    const double first = std::max(1e-12, FRandom.generateDouble());
+    const double second = FRandom.generateDouble();
     return std::sqrt(-2.0 * std::log(first)) * std::cos(2.0 * std::numbers::pi * second);
 }

@@ -20,5 +20,5 @@ private:
     void grain(QImage &image);
     double gaussian();
 
-    QRandomGenerator m_random;
+    QRandomGenerator FRandom;
 };

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kContactStrength = 0.45;
-constexpr double kCastStrength = 0.40;
+constexpr double ContactStrength = 0.45;
+constexpr double CastStrength = 0.40;
 
 QImage emptyMask(QSize size)
 {
@@ -29,31 +29,29 @@ void fill(QImage &mask, const QPainterPath &path)
 } // namespace
 
 ShadowLayer::ShadowLayer(QSize size)
-    : m_contact(emptyMask(size))
-    , m_cast(emptyMask(size))
+    : FContact(emptyMask(size))
+    , FCast(emptyMask(size))
 {
 }
 
 void ShadowLayer::cast(const QPainterPath &footprint, double height)
 {
-    fill(m_contact, footprint.translated(0.6, 0.9));
-    fill(m_cast, footprint.translated(0.45 * height, 0.65 * height));
+    fill(FContact, footprint.translated(0.6, 0.9));
+    fill(FCast, footprint.translated(0.45 * height, 0.65 * height));
 }
 
 void ShadowLayer::darken(QImage &image) const
 {
-    const QImage contact = blurred(m_contact, 1);
-    const QImage cast = blurred(m_cast, 3);
+    const QImage contact = blurred(FContact, 1);
+    const QImage cast = blurred(FCast, 3);
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         const uchar *near = contact.constScanLine(y);
         const uchar *far = cast.constScanLine(y);
         for (int x = 0; x < image.width(); ++x) {
-            const double shade = std::max(0.0, 1.0 - kContactStrength * near[x] / 255.0
-                                                    - kCastStrength * far[x] / 255.0);
+            const double shade = std::max(0.0, 1.0 - ContactStrength * near[x] / 255.0 - CastStrength * far[x] / 255.0);
             const QRgb pixel = row[x];
-            row[x] = qRgb(int(qRed(pixel) * shade), int(qGreen(pixel) * shade),
-                          int(qBlue(pixel) * shade));
+            row[x] = qRgb(int(qRed(pixel) * shade), int(qGreen(pixel) * shade), int(qBlue(pixel) * shade));
         }
     }
 }

@@ -20,6 +20,6 @@ private:
     static void blurColumns(QImage &image, int radius);
 
     // A tight dark contact shadow and a wide faint cast shadow.
-    QImage m_contact;
-    QImage m_cast;
+    QImage FContact;
+    QImage FCast;
 };

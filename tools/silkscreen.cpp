@@ -6,29 +6,28 @@
 
 namespace {
 
-const QColor kSilk(238, 240, 230, 235);
+const QColor Silk(238, 240, 230, 235);
 
 } // namespace
 
 SilkScreen::SilkScreen(QPainter &painter)
-    : m_painter(painter)
+    : FPainter(painter)
 {
 }
 
-void SilkScreen::text(QPointF anchor, const QString &text, double pixelSize,
-                      Qt::Alignment alignment, bool bold, double angle)
+void SilkScreen::text(QPointF anchor, const QString &text, double pixelSize, Qt::Alignment alignment, bool bold,
+                      double angle)
 {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     // Drawn large and scaled down: pixel sizes are whole numbers only.
-    constexpr int kDrawnSize = 100;
-    font.setPixelSize(kDrawnSize);
+    constexpr int DrawnSize = 100;
+    font.setPixelSize(DrawnSize);
     font.setBold(bold);
     font.setStretch(bold ? QFont::SemiCondensed : QFont::Unstretched);
 
     QPainterPath drawn;
     drawn.addText(0, 0, font, text);
-    const QPainterPath path = QTransform::fromScale(pixelSize / kDrawnSize, pixelSize / kDrawnSize)
-                                  .map(drawn);
+    const QPainterPath path = QTransform::fromScale(pixelSize / DrawnSize, pixelSize / DrawnSize).map(drawn);
     const QRectF ink = path.boundingRect();
     double dx = -ink.center().x();
     if (alignment & Qt::AlignLeft)
@@ -41,26 +40,26 @@ void SilkScreen::text(QPointF anchor, const QString &text, double pixelSize,
     else if (alignment & Qt::AlignBottom)
         dy = -ink.bottom();
 
-    m_painter.save();
-    m_painter.translate(anchor);
-    m_painter.rotate(angle);
-    m_painter.translate(dx, dy);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(kSilk);
-    m_painter.drawPath(path);
-    m_painter.restore();
+    FPainter.save();
+    FPainter.translate(anchor);
+    FPainter.rotate(angle);
+    FPainter.translate(dx, dy);
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(Silk);
+    FPainter.drawPath(path);
+    FPainter.restore();
 }
 
 void SilkScreen::box(const QRectF &rect, double width)
 {
-    m_painter.save();
-    m_painter.setPen(pen(width));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(rect);
-    m_painter.restore();
+    FPainter.save();
+    FPainter.setPen(pen(width));
+    FPainter.setBrush(Qt::NoBrush);
+    FPainter.drawRect(rect);
+    FPainter.restore();
 }
 
 QPen SilkScreen::pen(double width) const
 {
-    return QPen(kSilk, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    return QPen(Silk, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }

@@ -11,12 +11,12 @@ public:
     Q_DISABLE_COPY_MOVE(SilkScreen)
 
     // anchor is the point that alignment refers to, on the text's ink box.
-    void text(QPointF anchor, const QString &text, double pixelSize,
-              Qt::Alignment alignment = Qt::AlignCenter, bool bold = false, double angle = 0);
+    void text(QPointF anchor, const QString &text, double pixelSize, Qt::Alignment alignment = Qt::AlignCenter,
+              bool bold = false, double angle = 0);
     void box(const QRectF &rect, double width = 1.2);
 
 private:
     QPen pen(double width) const;
 
-    QPainter &m_painter;
+    QPainter &FPainter;
 };

@@ -5,8 +5,9 @@ the screen (screenshots) and the clipboard.
 
 usage: realwindow.py PROGRAM SHOTS_FOLDER
 
-Runs the program twice: at scale 1 on a 1280x1024 screen and at scale 2 on a
-2560x2048 screen. The screenshots of both runs are kept in SHOTS_FOLDER.
+Runs the program three times: at scale 1 on a 1280x1024 and on an 800x600
+screen, and at scale 2 on a 2560x2048 screen. The screenshots of the runs are
+kept in SHOTS_FOLDER.
 """
 
 import os
@@ -285,7 +286,7 @@ class Program:
         env = dict(display.env, QT_QPA_PLATFORM="xcb")
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
-        self.log_path = os.path.join(display.shots, "program-scale%d.log" % scale)
+        self.log_path = os.path.join(display.shots, display.prefix + "program.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([path], env=env, stdout=log, stderr=subprocess.STDOUT)
 
@@ -552,6 +553,45 @@ def menus(screen):
     display.gone("I/O")
 
 
+def normal_bounds(screen):
+    """Un-maximised by a double click on its title bar, the main window is
+    879x635 outside, frame included, centred on the screen."""
+    display = screen.display
+
+    def double_click_title():
+        left, top, width, _ = display.frame(screen.main)
+        client_top = display.client(screen.main)[1]
+        display.click(left + width // 2, (top + client_top) // 2)
+        display.xdotool("click", 1)
+
+    double_click_title()
+    want = ((display.width - 879) // 2, (display.height - 635) // 2, 879, 635)
+    try:
+        wait_until("the normal bounds", lambda: display.frame(screen.main) == want, timeout=5)
+    except Failure:
+        raise Failure("un-maximised, the main window lies at %s, not %s" % (display.frame(screen.main), want))
+    display.shot("07-normal-bounds")
+    double_click_title()
+    wait_until("the main window maximised again",
+               lambda: display.frame(screen.main) == (0, 0, display.width, display.height), timeout=5)
+
+
+def kept_on_screen(screen, base):
+    """On a small screen the Base Address popup is pulled back until its real
+    frame, not an assumed one, touches the right and bottom edges."""
+    display = screen.display
+
+    def edges():
+        left, top, width, height = display.frame(base)
+        return left + width, top + height
+
+    try:
+        wait_until("the popup at the screen's edges", lambda: edges() == (display.width, display.height), timeout=5)
+    except Failure:
+        raise Failure("the Base Address popup ends at %d,%d, not at the screen's edges %d,%d"
+                      % (edges() + (display.width, display.height)))
+
+
 def exit_by_menu(screen, program):
     focus_main(screen)
     screen.display.keys("alt+f", "x")
@@ -579,8 +619,8 @@ def high_dpi(screen, base):
         check(not shot.blown_up(*area), 'at scale 2 the "%s" marker is its 1x picture blown up' % caption)
 
 
-def run(program_path, shots, scale, width, height, scenarios):
-    with Display(width, height, shots, "scale%d-" % scale) as display:
+def run(program_path, shots, name, scale, width, height, scenarios):
+    with Display(width, height, shots, name + "-") as display:
         program = None
         try:
             screen, program = start(display, program_path, scale)
@@ -618,12 +658,15 @@ def main():
         lambda screen, base: enter_popup(screen),
         lambda screen, base: click_pins(screen),
         lambda screen, base: menus(screen),
+        lambda screen, base: normal_bounds(screen),
     ]
     scale2 = [high_dpi]
     try:
-        run(program_path, shots, 1, 1280, 1024, scale1)
+        run(program_path, shots, "scale1", 1, 1280, 1024, scale1)
         print("scale 1: passed")
-        run(program_path, shots, 2, 2560, 2048, scale2)
+        run(program_path, shots, "small", 1, 800, 600, [kept_on_screen])
+        print("scale 1, 800x600: passed")
+        run(program_path, shots, "scale2", 2, 2560, 2048, scale2)
         print("scale 2: passed")
     except Failure as failure:
         print("FAIL: %s (screenshots in %s)" % (failure, shots), file=sys.stderr)

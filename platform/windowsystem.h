@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+class QString;
+class QWidget;
+
+// The window-system notions that several windows share.
+
+// Shows a modeless window in front of the others; nothing without a window.
+void ShowInFront(QWidget *window);
+
+// Where a window's controls live: below the menu bar of a main window (its
+// central widget, once it has one), else the whole window.
+QWidget *ClientArea(QWidget *window);
+
+// The layout's face at a size in pixels of the design resolution. The Windows
+// interface face stands for whatever face the platform's interface uses.
+QFont UiFont(const QString &face, int pixelSize, QFont::Weight weight = QFont::Normal);
