@@ -43,6 +43,7 @@ void TMainForm::CreateLayout()
     SetWindowProperties();
     CreateBoard();
     CreateSettingsPanels();
+    CreateHints();
     CreateMainMenu();
     CreateSupporter();
     ResolveBoardReferences();
