@@ -25,6 +25,8 @@ void PopupHint::Refresh()
         return;
     bar->showMessage(text);
     bar->setAccessibleName(text);
+    // Most hints are wider than the popup: the whole text on hover.
+    bar->setToolTip(text);
 }
 
 bool PopupHint::eventFilter(QObject *watched, QEvent *event)

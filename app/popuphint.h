@@ -8,7 +8,7 @@
 class QStatusBar;
 
 // Keeps a hint in the status bar of the popup that hosts a radio panel, also
-// as the bar's accessible name. It is written again whenever the popup shows
+// as the bar's accessible name and tool tip. It is written again whenever the popup shows
 // the panel, the first showing included, when the bar has just been built.
 class PopupHint : public QObject
 {

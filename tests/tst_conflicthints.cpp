@@ -364,6 +364,7 @@ void TestConflictHints::addressPopupStatus()
     const QString com2 = QStringLiteral("Uses 2F8-2FF (hex): second serial port (COM2) on a standard PC");
     QVERIFY2(status->currentMessage().startsWith(com2), qPrintable(status->currentMessage()));
     QCOMPARE(status->accessibleName(), status->currentMessage());
+    QCOMPARE(status->toolTip(), status->currentMessage());
 
     form.BaseEdit->SetText(QStringLiteral("300"));
     QVERIFY2(status->currentMessage().startsWith(QStringLiteral("Uses 300-307 (hex): free on a standard PC")),
