@@ -80,6 +80,8 @@ private:
     // Fills the filter tables for filters first to last and tags their controls.
     void EnterFilters(int first, int last);
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
+    // Gives the address box the feedback as its accessible description.
+    void DescribeAddressFeedback();
 };
 
 // The single instance, owned by the application.

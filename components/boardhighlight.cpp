@@ -214,6 +214,7 @@ void TBoardHighlight::Pin()
         linked->PinAndFocus();
     if (!ParentIsBoardImage())
         PinAndFocus();
+    ReportPopupState();
 }
 
 void TBoardHighlight::PinAndFocus()

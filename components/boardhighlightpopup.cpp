@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tmemo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -153,6 +154,7 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
 
     auto *memo = new TMemo(FPopup);
     memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setAccessibleName(FCaptionText + QStringLiteral(" explanation"));
     memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
     Anchors::Set(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
@@ -175,4 +177,49 @@ void TBoardHighlight::DoneClick(QObject *)
 {
     if (FPopup)
         FPopup->close();
+}
+
+TPopupForm *TBoardHighlight::GroupPopup() const
+{
+    if (FPopup)
+        return FPopup;
+    for (const TBoardHighlight *linked : LinkedHighlights()) {
+        if (linked->Popup())
+            return linked->Popup();
+    }
+    return nullptr;
+}
+
+bool TBoardHighlight::PopupShown() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return popup && popup->isVisible();
+}
+
+bool TBoardHighlight::PopupPinned() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return PopupShown() && popup->Highlight() && popup->Highlight()->Pinned();
+}
+
+void TBoardHighlight::ReportPopupState()
+{
+    const QList<TBoardHighlight *> group = LinkedHighlights();
+    if (group.isEmpty())
+        ReportOwnPopupState();
+    for (TBoardHighlight *member : group)
+        member->ReportOwnPopupState();
+}
+
+void TBoardHighlight::ReportOwnPopupState()
+{
+    QAccessible::State changed;
+    changed.expanded = PopupShown() != FReportedShown;
+    changed.checked = PopupPinned() != FReportedPinned;
+    FReportedShown = PopupShown();
+    FReportedPinned = PopupPinned();
+    if ((changed.expanded || changed.checked) && QAccessible::isActive()) {
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -17,6 +17,20 @@ void TPopupForm::ActiveChanged(bool active)
     TForm::ActiveChanged(active);
 }
 
+void TPopupForm::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    if (FHighlight)
+        FHighlight->ReportPopupState();
+}
+
+void TPopupForm::hideEvent(QHideEvent *event)
+{
+    TForm::hideEvent(event);
+    if (FHighlight)
+        FHighlight->ReportPopupState();
+}
+
 void TPopupForm::leaveEvent(QEvent *event)
 {
     // Leaving towards one of its own controls or its frame is no leaving.

@@ -26,6 +26,8 @@ public:
 protected:
     void ActiveChanged(bool active) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QPointer<TBoardHighlight> FHighlight;
