@@ -213,13 +213,20 @@ void TBoardHighlight::ReportPopupState()
 
 void TBoardHighlight::ReportOwnPopupState()
 {
-    QAccessible::State changed;
-    changed.expanded = PopupShown() != FReportedShown;
-    changed.checked = PopupPinned() != FReportedPinned;
+    QAccessible::State expanded;
+    expanded.expanded = PopupShown() != FReportedShown;
+    QAccessible::State checked;
+    checked.checked = PopupPinned() != FReportedPinned;
     FReportedShown = PopupShown();
     FReportedPinned = PopupPinned();
-    if ((changed.expanded || changed.checked) && QAccessible::isActive()) {
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
+    if (!QAccessible::isActive())
+        return;
+    // One event a state: Qt's bridge to the Linux accessibility bus tells only
+    // one change of each event.
+    for (const QAccessible::State &changed : {expanded, checked}) {
+        if (changed.expanded || changed.checked) {
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
