@@ -9,12 +9,11 @@ Runs the program twice: at scale 1 on a 1280x1024 screen and at scale 2 on a
 2560x2048 screen. The screenshots of both runs are kept in SHOTS_FOLDER.
 """
 
-import os
 import sys
 
 from cardscreen import (HELP_CAPTION, MARKER, MARKERS, MEMO_AND_BUTTONS, address_jumpers, click_button,
                         exit_by_menu, find_board, focus_main, report_failure, start)
-from xsession import Display, Failure, check, near, prepare_shots, wait_until
+from xsession import Display, Failure, check, near, test_main, wait_until
 
 # ---------------------------------------------------------------- scenarios
 
@@ -178,12 +177,7 @@ def run(program_path, shots, scale, width, height, scenarios):
             raise
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program_path, shots = os.path.abspath(sys.argv[1]), sys.argv[2]
-    prepare_shots(shots)
+def run_both_scales(program_path, shots):
     scale1 = [
         lambda screen, base: base_address(screen, base),
         lambda screen, base: hover_markers(screen),
@@ -191,18 +185,11 @@ def main():
         lambda screen, base: click_pins(screen),
         lambda screen, base: menus(screen),
     ]
-    scale2 = [high_dpi]
-    try:
-        run(program_path, shots, 1, 1280, 1024, scale1)
-        print("scale 1: passed")
-        run(program_path, shots, 2, 2560, 2048, scale2)
-        print("scale 2: passed")
-    except Failure as failure:
-        print("FAIL: %s (screenshots in %s)" % (failure, shots), file=sys.stderr)
-        return 1
-    return 0
+    run(program_path, shots, 1, 1280, 1024, scale1)
+    print("scale 1: passed")
+    run(program_path, shots, 2, 2560, 2048, [high_dpi])
+    print("scale 2: passed")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
-
+    sys.exit(test_main(__doc__, run_both_scales))

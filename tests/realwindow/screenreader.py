@@ -17,7 +17,7 @@ import sys
 import time
 
 from cardscreen import HELP_CAPTION, MARKERS, address_jumpers, jumper_state, report_failure, start
-from xsession import Display, Failure, check, prepare_shots, wait_until
+from xsession import Display, Failure, check, test_main, wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 DECODED = "The card decodes this address"
@@ -367,25 +367,11 @@ def run(program_path, shots):
             wait_until("the main window to be active", lambda: display.active() == screen.main, timeout=5)
             display.keys("alt+f", "x")
             check(program.wait(timeout=10) == 0, "E&xit ended the program with an error")
+            print("passed")
         except Exception:
             report_failure(display, program)
             raise
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program_path, shots = os.path.abspath(sys.argv[1]), sys.argv[2]
-    prepare_shots(shots)
-    try:
-        run(program_path, shots)
-    except Failure as failure:
-        print("FAIL: %s (screenshots in %s)" % (failure, shots), file=sys.stderr)
-        return 1
-    print("passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_main(__doc__, run))

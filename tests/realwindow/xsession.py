@@ -6,18 +6,31 @@ import os
 import re
 import struct
 import subprocess
+import sys
 import time
 import zlib
 
 WHITE = (255, 255, 255)
 
 
-def prepare_shots(folder):
-    """Makes the screenshot folder, without the pictures of an earlier run."""
-    os.makedirs(folder, exist_ok=True)
-    for name in os.listdir(folder):
+def test_main(usage, run):
+    """The command line of a test that runs the program: PROGRAM SHOTS_FOLDER.
+    `run` gets both and raises Failure when the program fails; the folder is
+    emptied of an earlier run's pictures first."""
+    if len(sys.argv) != 3:
+        print(usage, file=sys.stderr)
+        return 2
+    program_path, shots = os.path.abspath(sys.argv[1]), sys.argv[2]
+    os.makedirs(shots, exist_ok=True)
+    for name in os.listdir(shots):
         if name.endswith(".png"):
-            os.remove(os.path.join(folder, name))
+            os.remove(os.path.join(shots, name))
+    try:
+        run(program_path, shots)
+    except Failure as failure:
+        print("FAIL: %s (screenshots in %s)" % (failure, shots), file=sys.stderr)
+        return 1
+    return 0
 
 
 class Failure(Exception):
