@@ -159,6 +159,7 @@ void TMainForm::BaseEditChange(QObject *)
     }
     const quint32 usable = *value & UsableAddressBits;
     BaseLabelFeedback->SetCaption(usable != *value ? QStringLiteral("Actual: ") + FormatHex(usable) : QString());
+    DescribeAddressFeedback();
     for (int bit = FirstAddressBit; bit <= LastAddressBit; ++bit) {
         // A closed jumper stands for a 0 bit.
         if (TTwoJumper *jumper = BaseJumper(BasePanel, bit))
@@ -167,6 +168,18 @@ void TMainForm::BaseEditChange(QObject *)
     BaseEdit->SetColor(SystemColors::Window());
     if (FBaseHint)
         FBaseHint->Refresh();
+}
+
+void TMainForm::DescribeAddressFeedback()
+{
+    // The feedback label sits beside the box, where a screen reader does not
+    // look; as the box's description each change of it reaches the reader as
+    // a description-change event on the box.
+    const QString feedback = BaseLabelFeedback->Caption();
+    const QString description = feedback.isEmpty() ? QStringLiteral("The card decodes this address") : feedback;
+    // Qt reports every setting, also of the same text.
+    if (description != BaseEdit->accessibleDescription())
+        BaseEdit->setAccessibleDescription(description);
 }
 
 void TMainForm::BaseJumperClick(QObject *)

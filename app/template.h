@@ -99,6 +99,8 @@ private:
     std::optional<int> JumperedIRQ() const;
     PopupHint *FBaseHint = nullptr;
     PopupHint *FIRQHint = nullptr;
+    // Gives the address box the feedback as its accessible description.
+    void DescribeAddressFeedback();
 };
 
 // The single instance, owned by the application.

@@ -206,6 +206,7 @@ void TBoardHighlight::Pin()
         linked->PinAndFocus();
     if (!ParentIsBoardImage())
         PinAndFocus();
+    ReportPopupState();
 }
 
 void TBoardHighlight::PinAndFocus()
