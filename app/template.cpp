@@ -44,6 +44,7 @@ void TMainForm::CreateLayout()
     SetWindowProperties();
     CreateBoard();
     CreateSettingsPanels();
+    CreateHints();
     CreateMainMenu();
     CreateSupporter();
     ResolveBoardReferences();

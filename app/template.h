@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class TBoardHighlight;
 class TBoardImage;
 class TComboBox;
@@ -9,6 +11,7 @@ class TEdit;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class PopupHint;
 class TRadioPanel;
 class TSetupSupporter;
 
@@ -88,6 +91,16 @@ private:
 
     // Corrections left until the window manager shows the normal bounds.
     int FNormalBoundsTries = 3;
+    // The conflict hints in the status bars of the address and interrupt popups.
+    void CreateHints();
+    // The usable address the edit box shows; none when its text does not convert.
+    std::optional<quint32> UsableBaseAddress() const;
+    // The interrupt line the IRQ jumpers select; none when all are open.
+    std::optional<int> JumperedIRQ() const;
+    PopupHint *FBaseHint = nullptr;
+    PopupHint *FIRQHint = nullptr;
+    // Gives the address box the feedback as its accessible description.
+    void DescribeAddressFeedback();
 };
 
 // The single instance, owned by the application.

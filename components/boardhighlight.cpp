@@ -208,6 +208,7 @@ void TBoardHighlight::Pin()
         linked->PinAndFocus();
     if (!ParentIsBoardImage())
         PinAndFocus();
+    ReportPopupState();
 }
 
 void TBoardHighlight::PinAndFocus()

@@ -73,6 +73,13 @@ public:
     void ShowPopup();
     void PopupClose(QObject *sender, TCloseAction &action);
     void DoneClick(QObject *sender);
+    // The link group's popup as a screen reader hears of it: shown
+    // (expanded), and pinned while shown (checked, like the menu item).
+    bool PopupShown() const;
+    bool PopupPinned() const;
+    // Raises a state-change event on every member of the link group whose
+    // shown or pinned state changed since it last told.
+    void ReportPopupState();
 
     // The main-menu entry.
     void RegisterMenuItem();
@@ -102,6 +109,8 @@ private:
     void PlacePopup(int panelLeft, int panelTop);
     void KeepPopupOnScreen();
     void CreatePopupChildren(int memoHeight);
+    TPopupForm *GroupPopup() const;
+    void ReportOwnPopupState();
     QString GroupCaption() const;
     TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
     TMenuItem *CreateHighlightItem(QObject *owner);
@@ -129,4 +138,6 @@ private:
     // Where the pointer really is, which a menu's pointer grab hides from the
     // enter and leave events.
     bool FPointerInside = false;
+    bool FReportedShown = false;
+    bool FReportedPinned = false;
 };

@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tmemo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -166,6 +167,7 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
 
     auto *memo = new TMemo(FPopup);
     memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setAccessibleName(FCaptionText + QStringLiteral(" explanation"));
     memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
     Anchors::Set(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
@@ -188,4 +190,56 @@ void TBoardHighlight::DoneClick(QObject *)
 {
     if (FPopup)
         FPopup->close();
+}
+
+TPopupForm *TBoardHighlight::GroupPopup() const
+{
+    if (FPopup)
+        return FPopup;
+    for (const TBoardHighlight *linked : LinkedHighlights()) {
+        if (linked->Popup())
+            return linked->Popup();
+    }
+    return nullptr;
+}
+
+bool TBoardHighlight::PopupShown() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return popup && popup->isVisible();
+}
+
+bool TBoardHighlight::PopupPinned() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return PopupShown() && popup->Highlight() && popup->Highlight()->Pinned();
+}
+
+void TBoardHighlight::ReportPopupState()
+{
+    const QList<TBoardHighlight *> group = LinkedHighlights();
+    if (group.isEmpty())
+        ReportOwnPopupState();
+    for (TBoardHighlight *member : group)
+        member->ReportOwnPopupState();
+}
+
+void TBoardHighlight::ReportOwnPopupState()
+{
+    QAccessible::State expanded;
+    expanded.expanded = PopupShown() != FReportedShown;
+    QAccessible::State checked;
+    checked.checked = PopupPinned() != FReportedPinned;
+    FReportedShown = PopupShown();
+    FReportedPinned = PopupPinned();
+    if (!QAccessible::isActive())
+        return;
+    // One event a state: Qt's bridge to the Linux accessibility bus tells only
+    // one change of each event.
+    for (const QAccessible::State &changed : {expanded, checked}) {
+        if (changed.expanded || changed.checked) {
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }

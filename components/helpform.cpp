@@ -47,6 +47,7 @@ void THelpForm::CreateControls()
     Anchors::Set(HelpLabel, akLeft | akTop | akRight);
 
     HelpRich->setObjectName(QStringLiteral("HelpRich"));
+    HelpRich->setAccessibleName(QStringLiteral("Instructions"));
     HelpRich->setGeometry(0, 24, 305, 73);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -18,6 +18,13 @@ void TPopupForm::ActiveChanged(bool active)
     TForm::ActiveChanged(active);
 }
 
+void TPopupForm::hideEvent(QHideEvent *event)
+{
+    TForm::hideEvent(event);
+    if (FHighlight)
+        FHighlight->ReportPopupState();
+}
+
 void TPopupForm::leaveEvent(QEvent *event)
 {
     // Leaving towards one of its own controls or its frame is no leaving.
@@ -31,6 +38,8 @@ void TPopupForm::leaveEvent(QEvent *event)
 void TPopupForm::showEvent(QShowEvent *event)
 {
     TForm::showEvent(event);
+    if (FHighlight)
+        FHighlight->ReportPopupState();
     // The show event comes before the window is on the screen.
     QTimer::singleShot(0, this, &TPopupForm::CheckFrameKnown);
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -81,6 +82,8 @@ private slots:
     void stateTable();
     void reshowBringsBackTheSameWindow();
     void panelEnterRunsAtFirstShowing();
+    void pinningAgainFocusesTheLastControl_data();
+    void pinningAgainFocusesTheLastControl();
     void activationBrightensTheLinkGroup();
     void linkedHighlightsShareOnePopup();
     void formWithSameCaptionAndTagStopsTheBuild();
@@ -298,6 +301,49 @@ void TestPopup::panelEnterRunsAtFirstShowing()
     Act(screen, "hover");
     QTest::qWait(20);
     QCOMPARE(enters, 1);
+}
+
+void TestPopup::pinningAgainFocusesTheLastControl_data()
+{
+    QTest::addColumn<QString>("focused"); // what the user focused before Done
+    QTest::addColumn<QString>("pin");     // how the popup is pinned again
+    QTest::newRow("nothing, menu") << "" << "menu";
+    QTest::newRow("nothing, marker") << "" << "marker";
+    QTest::newRow("panel's edit, menu") << "BaseEdit" << "menu";
+    QTest::newRow("panel's edit, marker") << "BaseEdit" << "marker";
+    QTest::newRow("memo, menu") << "StatusMemo" << "menu";
+}
+
+void TestPopup::pinningAgainFocusesTheLastControl()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, pin);
+    BaseScreen screen;
+    auto *edit = new QLineEdit(screen.panel);
+    edit->setObjectName("BaseEdit");
+    edit->setGeometry(40, 88, 57, 21);
+    QVERIFY(screen.Show());
+    Act(screen, "menu");
+    TPopupForm *popup = screen.Popup();
+    QTRY_COMPARE(QApplication::focusWidget(), screen.panel);
+    QWidget *expected = screen.panel;
+    if (!focused.isEmpty()) {
+        expected = popup->findChild<QWidget *>(focused);
+        expected->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+    }
+    Act(screen, "done");
+    screen.window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &screen.window);
+
+    if (pin == "menu") {
+        Act(screen, "menu");
+    } else {
+        Act(screen, "hover");
+        Act(screen, "click");
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), popup);
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
 }
 
 void TestPopup::activationBrightensTheLinkGroup()
