@@ -373,6 +373,44 @@ class Screen:
         return states
 
 
+    def filter_label_box(self, popup_client, row):
+        """Label "F<n>" of a filter panel: 18x18 at 112 (rows 0 to 6) or 111,
+        8 + 18 x row of the panel, which fills the popup's top left."""
+        left = popup_client[0] + self.scaled(112 if row < 7 else 111)
+        top = popup_client[1] + self.scaled(8 + 18 * row)
+        return left, top, self.scaled(18), self.scaled(18)
+
+    def clipped_filter_labels(self, shot, popup_client, first):
+        """The filter labels whose text is cut: ink in both edge columns of
+        the label, as a centred text wider than its label leaves it; a label
+        without ink is unreadable."""
+        cut = []
+        for row in range(16):
+            left, top, width, height = self.filter_label_box(popup_client, row)
+            ink = [x for x in range(left, left + width)
+                   if any(sum(shot.pixel(x, y)) < 384 for y in range(top, top + height))]
+            if not ink or (ink[0] == left and ink[-1] == left + width - 1):
+                cut.append("F%d" % (first + row))
+        return cut
+
+
+FILTER_POPUPS = {"Manual Filter Selection Chs 0-15": 0, "Manual Filter Selection Chs 16-31": 16}
+
+
+def check_filter_labels(screen, caption, popup, name):
+    """Every "F<n>" of a filter popup shows whole (the layout's face fits the
+    18-pixel labels; a wider substitute cuts both sides)."""
+    display = screen.display
+    client = display.client(popup)
+    first = FILTER_POPUPS[caption]
+    try:
+        wait_until("the labels of %s" % caption,
+                   lambda: not screen.clipped_filter_labels(display.shot(name), client, first), timeout=3)
+    except Failure:
+        raise Failure('in "%s" the labels %s are cut off'
+                      % (caption, ", ".join(screen.clipped_filter_labels(display.shot(name), client, first))))
+
+
 def address_jumpers(value):
     """The jumper pattern of an address: a closed jumper is a 0 bit."""
     return {"A%d" % bit: ("open" if value >> bit & 1 else "closed") for bit in range(3, 10)}
@@ -476,7 +514,10 @@ def hover_markers(screen):
         display.move(*screen.marker_centre(caption))
         popup = display.window(caption, timeout=5)
         screen.check_popup_place(caption, popup)
-        display.shot("05-hover-%d" % (index + 1))
+        if caption in FILTER_POPUPS:
+            check_filter_labels(screen, caption, popup, "05-hover-%d" % (index + 1))
+        else:
+            display.shot("05-hover-%d" % (index + 1))
         display.move(*screen.away())
         display.gone(caption, timeout=5)
 
@@ -577,6 +618,11 @@ def high_dpi(screen, base):
         area = (screen.board_screen[0] + screen.scaled(left), screen.board_screen[1] + screen.scaled(top),
                 screen.scaled(width), screen.scaled(height))
         check(not shot.blown_up(*area), 'at scale 2 the "%s" marker is its 1x picture blown up' % caption)
+    caption = "Manual Filter Selection Chs 16-31"
+    display.move(*screen.marker_centre(caption))
+    check_filter_labels(screen, caption, display.window(caption, timeout=5), "08-scale2-filters-16-31")
+    display.move(*screen.away())
+    display.gone(caption, timeout=5)
 
 
 def run(program_path, shots, scale, width, height, scenarios):
