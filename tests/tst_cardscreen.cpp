@@ -213,12 +213,14 @@ void TestCardScreen::captionsFitTheirControlsInThePopups()
                 continue;
             ++captions;
             const QString where = control->objectName() + " in " + popup->windowTitle();
-            QVERIFY2(QFontInfo(control->font()).family() == "MS Sans Serif", qPrintable(where + " (is fonts-wine installed?)"));
             const QFontMetrics metrics(control->font());
-            QVERIFY2(metrics.horizontalAdvance(caption) <= room,
-                     qPrintable(QString("%1: \"%2\" is %3 px wide in %4 px").arg(where, caption)
-                                    .arg(metrics.horizontalAdvance(caption)).arg(room)));
+            QVERIFY2(metrics.horizontalAdvance(caption) <= room, qPrintable(QString("%1: \"%2\" is %3 px wide in %4 px")
+                                                                                .arg(where, caption)
+                                                                                .arg(metrics.horizontalAdvance(caption))
+                                                                                .arg(room)));
             QVERIFY2(metrics.height() <= control->height(), qPrintable(where));
+            QVERIFY2(QFontInfo(control->font()).family() == "MS Sans Serif",
+                     qPrintable(where + " (is fonts-wine installed?)"));
         }
         popup->close();
     }

@@ -280,8 +280,10 @@ void TestPlatform::uiFontHasTheLayoutsSize_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("weight");
-    QTest::newRow("interface face") << "MS Sans Serif" << "MS Sans Serif" << int(QFont::Normal);
-    QTest::newRow("named face") << "Tahoma" << "Tahoma" << int(QFont::Bold);
+    QTest::newRow("interface face") << "MS Sans Serif"
+                                    << "MS Sans Serif" << int(QFont::Normal);
+    QTest::newRow("named face") << "Tahoma"
+                                << "Tahoma" << int(QFont::Bold);
 }
 
 // The face drawn is the one named (fonts-wine supplies it here), not a substitute.
