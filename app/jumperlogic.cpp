@@ -5,6 +5,7 @@
 #include "cardfacts.h"
 #include "component.h"
 #include "hexaddress.h"
+#include "popuphint.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
 #include "tcheckbox.h"
@@ -102,6 +103,8 @@ void TMainForm::IRQBoxChange(QObject *)
         if (TTwoJumper *jumper = IRQJumpers[k - 1])
             jumper->SetClosed(k == index);
     }
+    if (FIRQHint)
+        FIRQHint->Refresh();
 }
 
 void TMainForm::IRQJumperClick(QObject *sender)
@@ -162,6 +165,8 @@ void TMainForm::BaseEditChange(QObject *)
             jumper->SetClosed((usable & (1u << bit)) == 0);
     }
     BaseEdit->SetColor(SystemColors::Window());
+    if (FBaseHint)
+        FBaseHint->Refresh();
 }
 
 void TMainForm::BaseJumperClick(QObject *)
@@ -174,4 +179,24 @@ void TMainForm::BaseJumperClick(QObject *)
     }
     // A different text runs BaseEditChange, which draws the same jumpers.
     BaseEdit->SetText(FormatHex(value));
+}
+
+std::optional<quint32> TMainForm::UsableBaseAddress() const
+{
+    const std::optional<quint32> value = ParseHexAddress(BaseEdit->Text());
+    return value ? std::optional(*value & UsableAddressBits) : std::nullopt;
+}
+
+std::optional<int> TMainForm::JumperedIRQ() const
+{
+    for (int i = 0; i < IRQJumperCount; ++i) {
+        const auto *jumper = IRQPanel->findChild<TTwoJumper *>(QStringLiteral("IRQ%1").arg(i));
+        if (!jumper || !jumper->Closed())
+            continue;
+        // Position i stands for combo box item i + 1, "IRQ3" ... "IRQ15".
+        bool ok = false;
+        const int line = IRQBox->Items().value(i + 1).remove(QStringLiteral("IRQ")).toInt(&ok);
+        return ok ? std::optional(line) : std::nullopt;
+    }
+    return std::nullopt;
 }

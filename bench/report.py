@@ -78,20 +78,29 @@ def popup():
     return {name: statistics.median(values) for name, values in samples.items()}
 
 
-def markers():
+def google_medians(name, env):
+    """The median entries of a Google Benchmark program's repetitions, by run name."""
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
-        subprocess.run([program("bench_markers"), f"--benchmark_repetitions={ROUNDS}",
+        subprocess.run([program(name), f"--benchmark_repetitions={ROUNDS}",
                         "--benchmark_enable_random_interleaving=true",
                         "--benchmark_min_time=0.2",
                         f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
-                       env=OFFSCREEN, check=True, capture_output=True, timeout=1800)
+                       env=env, check=True, capture_output=True, timeout=1800)
         report = json.load(open(out.name))
-    medians = {}
-    for entry in report["benchmarks"]:
-        if entry.get("aggregate_name") == "median":
-            # Nanoseconds per pixel of the three images.
-            medians[entry["run_name"]] = entry["real_time"] / entry["pixels"]
-    return medians
+    return {entry["run_name"]: entry for entry in report["benchmarks"] if entry.get("aggregate_name") == "median"}
+
+
+def markers():
+    # Nanoseconds per pixel of the three images.
+    return {name: entry["real_time"] / entry["pixels"]
+            for name, entry in google_medians("bench_markers", OFFSCREEN).items()}
+
+
+def hints():
+    """Processor time of each hint benchmark, in milliseconds."""
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
+    return {name: entry["cpu_time"] * scale[entry["time_unit"]]
+            for name, entry in google_medians("bench_hints", os.environ).items()}
 
 
 def callgrind_ir(function):
@@ -151,6 +160,15 @@ def main():
     copy_ir, _ = callgrind_ir("*DrawImageMarker::paintEvent*")
     row("Marker paint, instructions per paint", marker_ir / counts["marker_paints"],
         copy_ir / counts["copy_paints"], ("Ir", 0), 1.2, "baseline: QPainter::drawImage of the same image")
+
+    print(f"Conflict hints ({ROUNDS} repetitions, interleaved)...", file=sys.stderr)
+    hint = hints()
+    budget = "baseline column: the budget of 1 ms"
+    for name, kind in (("Address", "address"), ("Interrupt", "interrupt")):
+        row(f"Conflict hint, {kind}, listing read anew (processor time)", hint[f"Hint/{name}Read"], 1.0, ("ms", 3),
+            1.0, budget)
+        row("  the same between two reads, a second apart", hint[f"Hint/{name}Cached"], 1.0, ("ms", 4), None,
+            budget)
 
     header = ("measure", "program", "baseline", "ratio", "target", "met", "note")
     print("| " + " | ".join(header) + " |")

@@ -6,8 +6,10 @@
 #include "radiopanel.h"
 #include "tapplication.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -348,10 +350,48 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
+    // The pointer never left: a menu's pointer grab has ended over the marker.
+    if (FPointerInside)
+        return;
+    FPointerInside = true;
     MouseEnter(0);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    // A menu that opens grabs the pointer, which still rests on the marker:
+    // whether it left is decided once the menus are gone.
+    if (QApplication::activePopupWidget() || UnderPointer()) {
+        QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
+        return;
+    }
+    FPointerInside = false;
     MouseLeave(0);
+}
+
+bool TBoardHighlight::UnderPointer() const
+{
+    return QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+void TBoardHighlight::FollowPointerAfterMenu()
+{
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+        menu->installEventFilter(this);
+        return;
+    }
+    if (FPointerInside && !UnderPointer()) {
+        FPointerInside = false;
+        MouseLeave(0);
+    }
+}
+
+bool TBoardHighlight::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        // The next menu of the bar opens after this one has closed.
+        QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
+    }
+    return TGraphicControl::eventFilter(watched, event);
 }

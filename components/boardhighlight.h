@@ -87,8 +87,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool UnderPointer() const;
+    void FollowPointerAfterMenu();
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
     bool IsLinkedTo(const TBoardHighlight *other) const;
@@ -123,4 +126,7 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
+    // Where the pointer really is, which a menu's pointer grab hides from the
+    // enter and leave events.
+    bool FPointerInside = false;
 };

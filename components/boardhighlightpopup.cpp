@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -19,6 +20,13 @@ const int DefaultMemoHeight = 58;
 const int ButtonWidth = 58;
 const int ButtonHeight = 25;
 const int StatusHeight = 19;
+
+// The application's forms: not the menus' drop-downs, combo lists or tips,
+// which are top-level windows too, with an empty caption and tag 0.
+bool IsForm(const QWidget *window)
+{
+    return qobject_cast<const TForm *>(window) || qobject_cast<const QMainWindow *>(window);
+}
 } // namespace
 
 void TBoardHighlight::ShowPopup()
@@ -32,7 +40,7 @@ void TBoardHighlight::ShowPopup()
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows) {
-        if (window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
+        if (IsForm(window) && window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
             return;
     }
     BuildPopup();
@@ -72,6 +80,11 @@ void TBoardHighlight::BuildPopup()
     FPopup->OnClose = Bind(this, &TBoardHighlight::PopupClose);
     CreatePopupChildren(memoHeight);
     KeepPopupOnScreen();
+    // Placed again with the real frame once the window manager tells it.
+    FPopup->OnFrameKnown = [this, panelLeft, panelTop] {
+        PlacePopup(panelLeft, panelTop);
+        KeepPopupOnScreen();
+    };
 
     FPopup->show();
     FPopup->raise();

@@ -5,8 +5,9 @@ the screen (screenshots) and the clipboard.
 
 usage: realwindow.py PROGRAM SHOTS_FOLDER
 
-Runs the program twice: at scale 1 on a 1280x1024 screen and at scale 2 on a
-2560x2048 screen. The screenshots of both runs are kept in SHOTS_FOLDER.
+Runs the program three times: at scale 1 on a 1280x1024 and on an 800x600
+screen, and at scale 2 on a 2560x2048 screen. The screenshots of the runs are
+kept in SHOTS_FOLDER.
 """
 
 import os
@@ -285,7 +286,7 @@ class Program:
         env = dict(display.env, QT_QPA_PLATFORM="xcb")
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
-        self.log_path = os.path.join(display.shots, "program-scale%d.log" % scale)
+        self.log_path = os.path.join(display.shots, display.prefix + "program.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([path], env=env, stdout=log, stderr=subprocess.STDOUT)
 
@@ -499,6 +500,86 @@ def base_address(screen, base):
     display.gone("Base Address")
 
 
+def status_bar(screen, shot, window):
+    """The pixels of a popup's status bar: the bottom 19 rows of its inside,
+    as bytes, with the number of dark (text) pixels in them."""
+    left, top, width, height = screen.display.client(window)
+    bar_height = screen.scaled(19)
+    rows = [bytes(v for x in range(left, left + width) for v in shot.pixel(x, y))
+            for y in range(top + height - bar_height, top + height)]
+    dark = sum(1 for row in rows for i in range(0, len(row), 3) if sum(row[i:i + 3]) < 3 * 110)
+    return b"".join(rows), dark
+
+
+def read_status(screen, window, name):
+    """The status bar once it has settled: two shots in a row agree."""
+    previous = None
+    for attempt in range(20):
+        bar = status_bar(screen, screen.display.shot(name), window)
+        if bar == previous:
+            return bar
+        previous = bar
+        time.sleep(0.1)
+    raise Failure("the status bar of %s keeps changing" % name)
+
+
+def type_address(screen, client, text):
+    display = screen.display
+    display.click(client[0] + screen.scaled(40 + 28), client[1] + screen.scaled(88 + 10))
+    display.keys("End", "shift+Home", "BackSpace")
+    if text:
+        display.xdotool("type", "--delay", 80, text)
+
+
+def status_hints(screen, base):
+    """The status bar shows a hint for each valid address and each level: a
+    text that changes with the choice, the same text for the same choice
+    however it was made, and the last text after an address that does not
+    convert."""
+    display = screen.display
+    focus_main(screen)
+    display.keys("alt+s", "b")
+    base = display.window("Base Address", timeout=5)
+    client = display.client(base)
+    type_address(screen, client, "2F8")
+    wait_until("the jumpers of 2F8", lambda: screen.jumper_states(display.shot("08-hint-2F8"), client)
+               == address_jumpers(0x2F8), timeout=5)
+    com2, dark = read_status(screen, base, "08-hint-2F8")
+    check(dark > screen.scaled(40), "no hint in the status bar after typing 2F8")
+    type_address(screen, client, "300")
+    free, dark = read_status(screen, base, "09-hint-300")
+    check(dark > screen.scaled(40) and free != com2, "the status bar shows the same after 300 as after 2F8")
+    type_address(screen, client, "")
+    check(read_status(screen, base, "10-hint-kept")[0] == free, "an empty address changed the status bar")
+    # AF8 decodes as 2F8: the same hint.
+    type_address(screen, client, "AF8")
+    wait_until("the jumpers of AF8", lambda: screen.jumper_states(display.shot("11-AF8"), client)
+               == address_jumpers(0x2F8), timeout=5)
+    check(read_status(screen, base, "11-hint-AF8")[0] == com2, "AF8 (block 2F8) shows another hint than 2F8")
+    click_button(screen, base, "Done")
+    display.gone("Base Address")
+
+    focus_main(screen)
+    display.keys("alt+s", "i")
+    irq = display.window("IRQ Level", timeout=5)
+    irq_client = display.client(irq)
+    none, dark = read_status(screen, irq, "12-hint-none")
+    check(dark > screen.scaled(40), "no hint in the status bar of IRQ Level")
+    # "None" to "IRQ3" to "IRQ4" with the arrow keys in the combo box.
+    display.click(irq_client[0] + screen.scaled(57 + 40), irq_client[1] + screen.scaled(88 + 10))
+    display.keys("Down", "Down")
+    irq4, _ = read_status(screen, irq, "13-hint-IRQ4")
+    check(irq4 != none, "picking IRQ4 left the status bar as it was")
+    # The closed jumper IRQ1 (level 4) opens: no interrupt; closes: IRQ4 again.
+    jumper = (irq_client[0] + screen.scaled(8 + 18 + 9), irq_client[1] + screen.scaled(24 + 17))
+    display.click(*jumper)
+    check(read_status(screen, irq, "14-hint-none-again")[0] == none, "opening IRQ4's jumper shows another hint")
+    display.click(*jumper)
+    check(read_status(screen, irq, "15-hint-IRQ4-again")[0] == irq4, "closing IRQ4's jumper shows another hint")
+    click_button(screen, irq, "Done")
+    display.gone("IRQ Level")
+
+
 def click_button(screen, window, name):
     """Previous, Next and Done sit in a row 44 above the popup's bottom."""
     left, top, width, height = screen.display.client(window)
@@ -593,6 +674,45 @@ def menus(screen):
     display.gone("I/O")
 
 
+def normal_bounds(screen):
+    """Un-maximised by a double click on its title bar, the main window is
+    879x635 outside, frame included, centred on the screen."""
+    display = screen.display
+
+    def double_click_title():
+        left, top, width, _ = display.frame(screen.main)
+        client_top = display.client(screen.main)[1]
+        display.click(left + width // 2, (top + client_top) // 2)
+        display.xdotool("click", 1)
+
+    double_click_title()
+    want = ((display.width - 879) // 2, (display.height - 635) // 2, 879, 635)
+    try:
+        wait_until("the normal bounds", lambda: display.frame(screen.main) == want, timeout=5)
+    except Failure:
+        raise Failure("un-maximised, the main window lies at %s, not %s" % (display.frame(screen.main), want))
+    display.shot("07-normal-bounds")
+    double_click_title()
+    wait_until("the main window maximised again",
+               lambda: display.frame(screen.main) == (0, 0, display.width, display.height), timeout=5)
+
+
+def kept_on_screen(screen, base):
+    """On a small screen the Base Address popup is pulled back until its real
+    frame, not an assumed one, touches the right and bottom edges."""
+    display = screen.display
+
+    def edges():
+        left, top, width, height = display.frame(base)
+        return left + width, top + height
+
+    try:
+        wait_until("the popup at the screen's edges", lambda: edges() == (display.width, display.height), timeout=5)
+    except Failure:
+        raise Failure("the Base Address popup ends at %d,%d, not at the screen's edges %d,%d"
+                      % (edges() + (display.width, display.height)))
+
+
 def exit_by_menu(screen, program):
     focus_main(screen)
     screen.display.keys("alt+f", "x")
@@ -625,8 +745,8 @@ def high_dpi(screen, base):
     display.gone(caption, timeout=5)
 
 
-def run(program_path, shots, scale, width, height, scenarios):
-    with Display(width, height, shots, "scale%d-" % scale) as display:
+def run(program_path, shots, name, scale, width, height, scenarios):
+    with Display(width, height, shots, name + "-") as display:
         program = None
         try:
             screen, program = start(display, program_path, scale)
@@ -660,16 +780,20 @@ def main():
             os.remove(os.path.join(shots, name))
     scale1 = [
         lambda screen, base: base_address(screen, base),
+        lambda screen, base: status_hints(screen, base),
         lambda screen, base: hover_markers(screen),
         lambda screen, base: enter_popup(screen),
         lambda screen, base: click_pins(screen),
         lambda screen, base: menus(screen),
+        lambda screen, base: normal_bounds(screen),
     ]
     scale2 = [high_dpi]
     try:
-        run(program_path, shots, 1, 1280, 1024, scale1)
+        run(program_path, shots, "scale1", 1, 1280, 1024, scale1)
         print("scale 1: passed")
-        run(program_path, shots, 2, 2560, 2048, scale2)
+        run(program_path, shots, "small", 1, 800, 600, [kept_on_screen])
+        print("scale 1, 800x600: passed")
+        run(program_path, shots, "scale2", 2, 2560, 2048, scale2)
         print("scale 2: passed")
     except Failure as failure:
         print("FAIL: %s (screenshots in %s)" % (failure, shots), file=sys.stderr)
