@@ -1,5 +1,7 @@
 #include "tapplication.h"
 
+#include "windowsystem.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -83,6 +85,8 @@ QString CurrentExceptionMessage()
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Before the first window asks for a face.
+    RegisterLayoutFaces();
 }
 
 TApplication::~TApplication() = default;

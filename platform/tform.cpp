@@ -1,12 +1,16 @@
 #include "tform.h"
 
 #include "anchors.h"
+#include "windowsystem.h"
 
 #include <QCloseEvent>
 
 TForm::TForm(QWidget *owner, Qt::WindowFlags flags)
     : QWidget(owner, flags | Qt::Window)
 {
+    // A new window's face is the interface face at 8 points, the one the
+    // layout's panels are drawn for; a panel moved in takes it on.
+    setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 }
 
 QSize TForm::FrameExtra() const

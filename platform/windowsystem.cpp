@@ -1,21 +1,34 @@
 #include "windowsystem.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QMainWindow>
 
 namespace {
 
-// Naming it where it is missing would send fontconfig on a slow search for a
-// fallback at every start.
 const char WindowsInterfaceFace[] = "MS Sans Serif";
+
+struct FaceFile
+{
+    const char *Family;
+    const char *File;
+};
+
+constexpr FaceFile LayoutFaceFiles[] = {
+    {WindowsInterfaceFace, "ms_sans_serif.ttf"},
+    {"Tahoma", "tahoma.ttf"},
+    {"Tahoma", "tahomabd.ttf"},
+};
 
 QFont FontOfFace(const QString &face)
 {
-#ifdef Q_OS_WIN
+    // Naming it where it is missing would send fontconfig on a slow search for
+    // a fallback at every start.
+    if (face == QLatin1String(WindowsInterfaceFace) && !QFontDatabase::hasFamily(face))
+        return QApplication::font();
     return QFont(face);
-#else
-    return face == QLatin1String(WindowsInterfaceFace) ? QApplication::font() : QFont(face);
-#endif
 }
 
 } // namespace
@@ -42,4 +55,28 @@ QFont UiFont(const QString &face, int pixelSize, QFont::Weight weight)
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;
+}
+
+QStringList RegisterLayoutFaces(const QString &folder)
+{
+    // Decided before the first file goes in: a family's regular file would
+    // otherwise hide that its bold one is still missing.
+    QStringList missing;
+    for (const FaceFile &face : LayoutFaceFiles) {
+        const QString family = QString::fromLatin1(face.Family);
+        if (!missing.contains(family) && !QFontDatabase::hasFamily(family))
+            missing << family;
+    }
+    QStringList registered;
+    const QDir dir(folder);
+    for (const FaceFile &face : LayoutFaceFiles) {
+        const QString family = QString::fromLatin1(face.Family);
+        const QString path = dir.filePath(QString::fromLatin1(face.File));
+        if (!missing.contains(family) || !QFileInfo(path).isFile())
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+        if (families.contains(family) && !registered.contains(family))
+            registered << family;
+    }
+    return registered;
 }

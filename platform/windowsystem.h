@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
-class QString;
 class QWidget;
 
 // The window-system notions that several windows share.
@@ -17,3 +17,9 @@ QWidget *ClientArea(QWidget *window);
 // The layout's face at a size in pixels of the design resolution. The Windows
 // interface face stands for whatever face the platform's interface uses.
 QFont UiFont(const QString &face, int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Registers, for this run, the faces the layout is drawn for ("MS Sans Serif",
+// "Tahoma") from the files in `folder` where the system lacks those families;
+// Debian's fonts-wine puts metric-compatible ones there. Returns the families
+// registered; a missing folder or file registers nothing.
+QStringList RegisterLayoutFaces(const QString &folder = QStringLiteral("/usr/share/wine/fonts"));

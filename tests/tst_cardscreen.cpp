@@ -14,8 +14,37 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace {
+
+// Width the control gives its caption, or -1 for a control without one.
+int CaptionRoom(const QWidget *control)
+{
+    QStyleOptionButton option;
+    option.initFrom(control);
+    if (auto *check = qobject_cast<const QCheckBox *>(control)) {
+        option.text = check->text();
+        return control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control).width();
+    }
+    if (qobject_cast<const QPushButton *>(control))
+        return control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control).width();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->contentsRect().width() - 2 * label->margin();
+    return -1;
+}
+
+QString CaptionOf(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text().remove('&');
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return QString();
+}
 
 // Closed state of BaseJumper3 to BaseJumper9 as a string of C and O.
 QString AddressJumpers(const TMainForm &form)
@@ -46,6 +75,7 @@ private slots:
     void photographDecodedAtTheSizeShown();
     void photographCloseToTheFullDecode();
     void markerImagesHoldWhatTheBoardShows();
+    void captionsFitTheirControlsInThePopups();
 
 private:
     [[nodiscard]] bool Start(TMainForm &form);
@@ -230,3 +260,38 @@ void TestCardScreen::markerImagesHoldWhatTheBoardShows()
 
 SETUP_TEST_MAIN(TestCardScreen)
 #include "tst_cardscreen.moc"
+
+// The layout is drawn pixel for pixel for its face: in another one "F10" is
+// wider than its 18-pixel label and loses both edges.
+void TestCardScreen::captionsFitTheirControlsInThePopups()
+{
+    TMainForm form;
+    QVERIFY(Start(form));
+    int captions = 0;
+    for (TBoardHighlight *highlight : {form.IRQBoardHighlight, form.Filter1BoardHighlight, form.Filter2BoardHighlight,
+                                       form.InputBoardHighlight, form.IOBoardHighlight, form.BaseBoardHighlight}) {
+        highlight->MouseEnter(0);
+        TPopupForm *popup = highlight->Popup();
+        QVERIFY(popup && popup->isVisible());
+        const auto controls = popup->findChildren<QWidget *>();
+        for (const QWidget *control : controls) {
+            const QString caption = CaptionOf(control);
+            const int room = CaptionRoom(control);
+            if (caption.isEmpty() || room < 0)
+                continue;
+            ++captions;
+            const QString where = control->objectName() + " in " + popup->windowTitle();
+            const QFontMetrics metrics(control->font());
+            QVERIFY2(metrics.horizontalAdvance(caption) <= room, qPrintable(QString("%1: \"%2\" is %3 px wide in %4 px")
+                                                                                .arg(where, caption)
+                                                                                .arg(metrics.horizontalAdvance(caption))
+                                                                                .arg(room)));
+            QVERIFY2(metrics.height() <= control->height(), qPrintable(where));
+            QVERIFY2(QFontInfo(control->font()).family() == "MS Sans Serif",
+                     qPrintable(where + " (is fonts-wine installed?)"));
+        }
+        popup->close();
+    }
+    // 11 + 7 labels, 32 labels and 32 check boxes, three buttons in each of six popups.
+    QCOMPARE(captions, 18 + 64 + 18);
+}

@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +44,7 @@ private slots:
     void clientAreaIsBelowTheMenuBar();
     void uiFontHasTheLayoutsSize_data();
     void uiFontHasTheLayoutsSize();
+    void layoutFacesAreRegisteredWhereMissing();
 };
 
 void TestPlatform::uniqueNamesIgnoreCase_data()
@@ -276,21 +280,38 @@ void TestPlatform::uiFontHasTheLayoutsSize_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("weight");
-#ifndef Q_OS_WIN
-    QTest::newRow("interface face") << "MS Sans Serif" << QApplication::font().family() << int(QFont::Normal);
-#endif
+    QTest::newRow("interface face") << "MS Sans Serif"
+                                    << "MS Sans Serif" << int(QFont::Normal);
     QTest::newRow("named face") << "Tahoma"
                                 << "Tahoma" << int(QFont::Bold);
 }
 
+// The face drawn is the one named (fonts-wine supplies it here), not a substitute.
 void TestPlatform::uiFontHasTheLayoutsSize()
 {
     QFETCH(QString, face);
     QFETCH(QString, family);
     QFETCH(int, weight);
     const QFont font = UiFont(face, 13, QFont::Weight(weight));
-    QCOMPARE(font.family(), family);
+    QCOMPARE(QFontInfo(font).family(), family);
+    QCOMPARE(QFontInfo(font).bold(), weight == QFont::Bold);
     QCOMPARE(font.pixelSize(), 13);
     QCOMPARE(font.weight(), weight);
     QCOMPARE(font.styleHint(), QFont::SansSerif);
+}
+
+void TestPlatform::layoutFacesAreRegisteredWhereMissing()
+{
+    // The application object registered them at start; the system has them now.
+    QCOMPARE(RegisterLayoutFaces(), QStringList());
+
+    // A machine without fonts-wine: the interface face is the platform's own.
+    QFontDatabase::removeAllApplicationFonts();
+    auto restore = qScopeGuard([] { RegisterLayoutFaces(); });
+    QCOMPARE(RegisterLayoutFaces(QDir::temp().filePath("no-such-font-folder")), QStringList());
+    QCOMPARE(QFontInfo(UiFont("MS Sans Serif", 11)).family(), QFontInfo(QApplication::font()).family());
+
+    QCOMPARE(RegisterLayoutFaces(), (QStringList{"MS Sans Serif", "Tahoma"}));
+    QCOMPARE(QFontInfo(UiFont("MS Sans Serif", 11)).family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(QFontDatabase::styles("Tahoma").contains("Bold"));
 }

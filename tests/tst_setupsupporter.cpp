@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -242,7 +243,7 @@ void TestSetupSupporter::headerLabelSpansTheClientArea()
     QCOMPARE(header->objectName(), QStringLiteral("HeaderLabel"));
     QCOMPARE(header->parentWidget(), client);
     QVERIFY(header->isVisible());
-    QCOMPARE(header->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(header->font()).family(), QStringLiteral("Tahoma"));
     QCOMPARE(header->font().pixelSize(), 24); // 18 points at 96 dots per inch
     QVERIFY(header->font().bold());
     QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -281,6 +282,11 @@ void TestSetupSupporter::techWindow()
     QCOMPARE(tech->CloseButton->objectName(), QStringLiteral("CloseButton"));
     QCOMPARE(tech->CloseButton->text(), QStringLiteral("Close"));
     QVERIFY(tech->CloseButton->Cancel());
+    // No face of its own: the window's, the interface face at 8 points.
+    for (const QWidget *control : {static_cast<QWidget *>(tech->TechMemo), static_cast<QWidget *>(tech->CloseButton)}) {
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control->font().pixelSize(), 11);
+    }
 
     QCOMPARE(tech->size(), QSize(305, 122));
     QCOMPARE(tech->TechMemo->geometry(), QRect(0, 0, 305, 89));
@@ -400,7 +406,7 @@ void TestSetupSupporter::installedCardsWindowAndMenuItem()
     QCOMPARE(cards->size(), QSize(305, 122));
     QCOMPARE(cards->PCIMemo->geometry(), QRect(0, 0, 305, 89));
     QCOMPARE(cards->CloseButton->geometry(), QRect(115, 97, 73, 25));
-    QCOMPARE(cards->PCIMemo->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(cards->PCIMemo->font()).family(), QStringLiteral("Tahoma"));
     QCOMPARE(cards->PCIMemo->font().pixelSize(), 13); // 10 points at 96 dots per inch
     QVERIFY(cards->PCIMemo->font().bold());
     QVERIFY(cards->PCIMemo->isReadOnly());

@@ -70,6 +70,7 @@ if have cpack && have dpkg-shlibdeps && have dpkg-deb && have lintian; then
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     echo "$depends" | grep -q libqt6widgets6 || fail "the package does not depend on the Qt widgets library"
+    echo "$depends" | grep -q fonts-wine || fail "the package does not depend on the faces of fonts-wine"
     dpkg-deb -c "$deb" >"$work/contents"
     grep -q "./usr/share/doc/$package/changelog.Debian.gz" "$work/contents" || fail "no changelog in the package"
     # Stripped: no debugging sections left in the program.

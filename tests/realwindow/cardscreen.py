@@ -102,6 +102,26 @@ class Screen:
     def jumper_states(self, shot, popup_client):
         return {"A%d" % bit: jumper_state(shot, self.jumper_box(popup_client, bit)) for bit in range(3, 10)}
 
+    def filter_label_box(self, popup_client, row):
+        """Label "F<n>" of a filter panel: 18x18 at 112 (rows 0 to 6) or 111,
+        8 + 18 x row of the panel, which fills the popup's top left."""
+        left = popup_client[0] + self.scaled(112 if row < 7 else 111)
+        top = popup_client[1] + self.scaled(8 + 18 * row)
+        return left, top, self.scaled(18), self.scaled(18)
+
+    def clipped_filter_labels(self, shot, popup_client, first):
+        """The filter labels whose text is cut: ink in both edge columns of
+        the label, as a centred text wider than its label leaves it; a label
+        without ink is unreadable."""
+        cut = []
+        for row in range(16):
+            left, top, width, height = self.filter_label_box(popup_client, row)
+            ink = [x for x in range(left, left + width)
+                   if any(sum(shot.pixel(x, y)) < 384 for y in range(top, top + height))]
+            if not ink or (ink[0] == left and ink[-1] == left + width - 1):
+                cut.append("F%d" % (first + row))
+        return cut
+
 
 def address_jumpers(value):
     """The jumper pattern of an address: a closed jumper is a 0 bit."""

@@ -148,6 +148,23 @@ def status_hints(screen, base):
     display.gone("IRQ Level")
 
 
+FILTER_POPUPS = {"Manual Filter Selection Chs 0-15": 0, "Manual Filter Selection Chs 16-31": 16}
+
+
+def check_filter_labels(screen, caption, popup, name):
+    """Every "F<n>" of a filter popup shows whole (the layout's face fits the
+    18-pixel labels; a wider substitute cuts both sides)."""
+    display = screen.display
+    client = display.client(popup)
+    first = FILTER_POPUPS[caption]
+    try:
+        wait_until("the labels of %s" % caption,
+                   lambda: not screen.clipped_filter_labels(display.shot(name), client, first), timeout=3)
+    except Failure:
+        raise Failure('in "%s" the labels %s are cut off'
+                      % (caption, ", ".join(screen.clipped_filter_labels(display.shot(name), client, first))))
+
+
 def hover_markers(screen):
     display = screen.display
     for index, (caption, _, _) in enumerate(MARKERS):
@@ -155,7 +172,10 @@ def hover_markers(screen):
         display.move(*screen.marker_centre(caption))
         popup = display.window(caption, timeout=5)
         screen.check_popup_place(caption, popup)
-        display.shot("05-hover-%d" % (index + 1))
+        if caption in FILTER_POPUPS:
+            check_filter_labels(screen, caption, popup, "05-hover-%d" % (index + 1))
+        else:
+            display.shot("05-hover-%d" % (index + 1))
         display.move(*screen.away())
         display.gone(caption, timeout=5)
 
@@ -282,6 +302,11 @@ def high_dpi(screen, base):
         area = (screen.board_screen[0] + screen.scaled(left), screen.board_screen[1] + screen.scaled(top),
                 screen.scaled(width), screen.scaled(height))
         check(not shot.blown_up(*area), 'at scale 2 the "%s" marker is its 1x picture blown up' % caption)
+    caption = "Manual Filter Selection Chs 16-31"
+    display.move(*screen.marker_centre(caption))
+    check_filter_labels(screen, caption, display.window(caption, timeout=5), "08-scale2-filters-16-31")
+    display.move(*screen.away())
+    display.gone(caption, timeout=5)
 
 
 def run(program_path, shots, name, scale, width, height, scenarios):
