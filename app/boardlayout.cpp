@@ -53,7 +53,7 @@ void TMainForm::CreateBoard()
     BoardImage1->SetAutoSize(false);
     TPicture photograph;
     photograph.LoadFromFile(QString::fromLatin1(CardPhotograph));
-    BoardImage1->SetPicture(photograph);
+    BoardImage1->SetPicture(&photograph);
     BoardImage1->SetStretch(true);
     BoardImage1->setAccessibleName(QString::fromLatin1(CardName));
 

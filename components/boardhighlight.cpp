@@ -187,8 +187,7 @@ void TBoardHighlight::MouseLeave(int fromLinked)
 
 void TBoardHighlight::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TGraphicControl::Click();
     Pin();
 }
 

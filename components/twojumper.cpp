@@ -186,6 +186,5 @@ void TTwoJumper::Click()
         if (panel->RadioEnabled())
             panel->SelectJumper(this);
     }
-    if (OnClick)
-        OnClick(this);
+    TGraphicControl::Click();
 }

@@ -90,8 +90,8 @@ void TestCardScreen::noPanelShowsOnTheMainWindow()
     for (const TRadioPanel *panel : panels)
         QVERIFY2(!panel->isVisible(), qPrintable(panel->objectName()));
     QVERIFY(form.BoardImage1->isVisible());
-    QCOMPARE(form.BoardImage1->Picture().Width(), 600);
-    QCOMPARE(form.BoardImage1->Picture().Height(), 554);
+    QCOMPARE(form.BoardImage1->Picture()->Width(), 600);
+    QCOMPARE(form.BoardImage1->Picture()->Height(), 554);
 }
 
 void TestCardScreen::basePopupShowsTheStartingAddress()
