@@ -39,8 +39,8 @@ bool TControl::ShowHint() const
 {
     if (!FParentShowHint)
         return FShowHint;
-    const QWidget *host = parentWidget();
-    return host && host->property("ShowHint").toBool();
+    const auto *host = qobject_cast<const TControl *>(parentWidget());
+    return host && host->ShowHint();
 }
 
 void TControl::SetShowHint(bool show)
@@ -86,7 +86,7 @@ void TControl::AlignChildren(QWidget *parent)
     const auto children = parent->findChildren<TControl *>(Qt::FindDirectChildrenOnly);
     for (TAlign side : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl *child : children) {
-            if (child->FAlign != side || child->isHidden())
+            if (child->FAlign != side || (child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide)))
                 continue;
             QRect place = free;
             switch (side) {

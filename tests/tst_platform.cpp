@@ -309,7 +309,7 @@ void TestPlatform::doubleClickRaisesDblClickAndNoClick()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseDClick(&control, Qt::LeftButton, {}, QPoint(1, 1));
-    QCOMPARE(control.Log.count(u'C'), 1);
+    QCOMPARE(control.Log.count(u'C'), 0);
     QCOMPARE(control.Log.count(u'2'), 1);
 }
 
@@ -317,6 +317,8 @@ void TestPlatform::alignDocksInOrder()
 {
     QWidget form;
     form.resize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     TGraphicControl client(&form), top(&form), left(&form);
     top.resize(50, 10);
     left.resize(30, 50);
@@ -355,6 +357,7 @@ void TestPlatform::panelEnterAndExit()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     outside.setFocus();
+    log.clear();
     inside.setFocus();
     outside.setFocus();
     QCOMPARE(log, QString("EX"));

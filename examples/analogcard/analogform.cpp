@@ -116,7 +116,7 @@ void TAnalogForm::CreateCalibPanel()
     CalibButton->OnClick = Bind(this, &TAnalogForm::StartClick);
     CardAnswers = new TCheckBox(CalibPanel);
     CardAnswers->setObjectName(QStringLiteral("CardAnswers"));
-    CardAnswers->setGeometry(92, 8, 95, 25);
+    CardAnswers->setGeometry(88, 8, 102, 25);
     CardAnswers->setText(QStringLiteral("Card answers"));
     CardAnswers->setChecked(true);
     CalibList = new QListWidget(CalibPanel);

@@ -20,9 +20,10 @@ except ImportError:
 # The example's layout: the board picture, the calibration marker on it and
 # the calibration panel's controls, in the panel's own coordinates.
 BOARD_SIZE = (480, 300)
+BOARD_GREEN = (20, 100, 60)
 TRIMMERS = (300, 60, 130, 56)
 START_BUTTON = (8 + 37, 8 + 12)
-CARD_ANSWERS = (92 + 10, 8 + 12)
+CARD_ANSWERS = (88 + 10, 8 + 12)
 CHANNEL_LIST = (8, 40, 174, 80)
 FAILURE = "Total A/D failure"
 HELP = "Instructions for Settings utility"
@@ -45,6 +46,14 @@ def channel_lines_change(display, area, name):
     time.sleep(0.35)
     second = pixels(display.shot(name + "-b"), area)
     return first != second
+
+
+def failure_box(display, name, other_than=None):
+    box = x.wait_until('a "%s" box' % FAILURE,
+                       lambda: next((w for w in display.windows(FAILURE) if w != other_than), None), timeout=5)
+    display.shot(name)
+    display.xdotool("windowactivate", "--sync", box)
+    return box
 
 
 def run(program_path, shots):
@@ -76,17 +85,27 @@ def scenario(display, program):
     display.keys("Escape")
     display.gone(HELP)
     display.window("Input Range")
-    display.xdotool("windowclose", cards)
+    display.xdotool("windowactivate", "--sync", cards)
+    display.keys("Escape")
     display.gone(CARDS)
 
     shot = display.shot("01-start")
-    left, top, width, height = shot.find_card(*BOARD_SIZE)
-    x.check(x.near(width, BOARD_SIZE[0], 2) and x.near(height, BOARD_SIZE[1], 2),
-            "the board is %dx%d on the screen" % (width, height))
+    # The board's left edge, then its top: the first row of board green there
+    # (title and menu bars can pass for the board's rows).
+    left, _, width, _ = shot.find_card(*BOARD_SIZE)
+    x.check(x.near(width, BOARD_SIZE[0], 2), "the board is %d wide on the screen" % width)
+    top = next((y for y in range(display.height) if shot.pixel(left + 1, y) == BOARD_GREEN), None)
+    x.check(top is not None, "no board on the screen")
     marker = (left + TRIMMERS[0] + TRIMMERS[2] // 2, top + TRIMMERS[1] + TRIMMERS[3] // 2)
-    # A red ring: the marker's pixels lean to red where the ring runs.
+    # From off the board, so the pointer enters the marker from outside it.
+    display.move(left - 40, top + BOARD_SIZE[1] + 20)
+    time.sleep(0.3)
     display.move(*marker)
     popup = display.window("Calibrate")
+    # The lit calibration marker: a red ring over the green board, four fifths
+    # of the way out (its bright centre line further out is white).
+    ring = display.shot("02-lit").pixel(marker[0], marker[1] + int(TRIMMERS[3] / 2 * 0.8))
+    x.check(ring[0] > ring[1] + 80 and ring[0] > ring[2] + 80, "no red ring on the marker: %s" % (ring,))
     display.click(*marker)
     display.move(10, 740)
     display.stays("Calibrate")
@@ -98,24 +117,22 @@ def scenario(display, program):
     x.wait_until("channel lines to appear", lambda: channel_lines_change(display, area, "03-running"), timeout=5)
 
     display.click(client[0] + CARD_ANSWERS[0], client[1] + CARD_ANSWERS[1])
-    display.window(FAILURE, timeout=5)
-    display.shot("04-failure")
+    first = failure_box(display, "04-failure")
     display.keys("alt+r")
-    display.gone(FAILURE)
-    # Retry gives one more pass, which fails again.
-    display.window(FAILURE, timeout=5)
+    # Retry gives one more pass, which fails again: a new box.
+    failure_box(display, "05-failure-again", other_than=first)
     display.keys("Escape")
     display.gone(FAILURE)
     time.sleep(0.4)
     x.check(not display.windows(FAILURE), "the run went on after Cancel")
-    x.check(not channel_lines_change(display, area, "05-stopped"), "the channel list changes after Cancel")
+    x.check(not channel_lines_change(display, area, "06-stopped"), "the channel list changes after Cancel")
 
     display.click(*marker)  # focus back to the main window
     main = display.window("DQ-4400-AI Setup")
     display.xdotool("windowactivate", "--sync", main)
     display.keys("alt+f", "Return")
     display.window(CARDS)
-    display.shot("06-cards")
+    display.shot("07-cards")
 
     display.xdotool("windowactivate", "--sync", main)
     display.keys("alt+f", "x")
