@@ -52,7 +52,9 @@ void TMainForm::CreateBoard()
     BoardImage1->setGeometry(195, 53, 433, 400);
     BoardImage1->SetAutoSize(false);
     TPicture photograph;
-    photograph.LoadFromFile(QString::fromLatin1(CardPhotograph));
+    // Shown stretched to the board: decoded at that size where it is smaller.
+    photograph.LoadFromFile(QString::fromLatin1(CardPhotograph),
+                            BoardImage1->size() * BoardImage1->devicePixelRatioF());
     BoardImage1->SetPicture(&photograph);
     BoardImage1->SetStretch(true);
     BoardImage1->setAccessibleName(QString::fromLatin1(CardName));

@@ -5,6 +5,7 @@
 #include "cardfacts.h"
 #include "component.h"
 #include "hexaddress.h"
+#include "popuphint.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
 #include "tcheckbox.h"
@@ -102,6 +103,8 @@ void TMainForm::IRQBoxChange(QObject *)
         if (TTwoJumper *jumper = IRQJumpers[k - 1])
             jumper->SetClosed(k == index);
     }
+    if (FIRQHint)
+        FIRQHint->Refresh();
 }
 
 void TMainForm::IRQJumperClick(QObject *sender)
@@ -156,12 +159,27 @@ void TMainForm::BaseEditChange(QObject *)
     }
     const quint32 usable = *value & UsableAddressBits;
     BaseLabelFeedback->SetCaption(usable != *value ? QStringLiteral("Actual: ") + FormatHex(usable) : QString());
+    DescribeAddressFeedback();
     for (int bit = FirstAddressBit; bit <= LastAddressBit; ++bit) {
         // A closed jumper stands for a 0 bit.
         if (TTwoJumper *jumper = BaseJumper(BasePanel, bit))
             jumper->SetClosed((usable & (1u << bit)) == 0);
     }
     BaseEdit->SetColor(SystemColors::Window());
+    if (FBaseHint)
+        FBaseHint->Refresh();
+}
+
+void TMainForm::DescribeAddressFeedback()
+{
+    // The feedback label sits beside the box, where a screen reader does not
+    // look; as the box's description each change of it reaches the reader as
+    // a description-change event on the box.
+    const QString feedback = BaseLabelFeedback->Caption();
+    const QString description = feedback.isEmpty() ? QStringLiteral("The card decodes this address") : feedback;
+    // Qt reports every setting, also of the same text.
+    if (description != BaseEdit->accessibleDescription())
+        BaseEdit->setAccessibleDescription(description);
 }
 
 void TMainForm::BaseJumperClick(QObject *)
@@ -174,4 +192,24 @@ void TMainForm::BaseJumperClick(QObject *)
     }
     // A different text runs BaseEditChange, which draws the same jumpers.
     BaseEdit->SetText(FormatHex(value));
+}
+
+std::optional<quint32> TMainForm::UsableBaseAddress() const
+{
+    const std::optional<quint32> value = ParseHexAddress(BaseEdit->Text());
+    return value ? std::optional(*value & UsableAddressBits) : std::nullopt;
+}
+
+std::optional<int> TMainForm::JumperedIRQ() const
+{
+    for (int i = 0; i < IRQJumperCount; ++i) {
+        const auto *jumper = IRQPanel->findChild<TTwoJumper *>(QStringLiteral("IRQ%1").arg(i));
+        if (!jumper || !jumper->Closed())
+            continue;
+        // Position i stands for combo box item i + 1, "IRQ3" ... "IRQ15".
+        bool ok = false;
+        const int line = IRQBox->Items().value(i + 1).remove(QStringLiteral("IRQ")).toInt(&ok);
+        return ok ? std::optional(line) : std::nullopt;
+    }
+    return std::nullopt;
 }

@@ -179,6 +179,7 @@ void TMainForm::CreateSettingsPanels()
     for (const LabelRow &row : IRQLabels)
         AddLabel(this, IRQPanel, row.Name, row.Caption, {row.Left, IRQLabelTop, 18, 18});
     IRQBox = Create<TComboBox>(this, IRQPanel, QStringLiteral("IRQBox"), {57, 88, 105, 21});
+    IRQBox->setAccessibleName(QStringLiteral("Interrupt level"));
     IRQBox->SetItems(IRQItems);
     IRQBox->SetItemIndex(-1);
     IRQBox->SetText(QString());
@@ -224,7 +225,9 @@ void TMainForm::CreateSettingsPanels()
     BaseLabelFeedback =
         AddLabel(this, BasePanel, QStringLiteral("BaseLabelFeedback"), QString(), {104, 88, 65, 17}, tlTop);
     BaseEdit = Create<TEdit>(this, BasePanel, QStringLiteral("BaseEdit"), {40, 88, 57, 21});
+    BaseEdit->setAccessibleName(QStringLiteral("Base address (hexadecimal)"));
     BaseEdit->SetText(QStringLiteral("300"));
     BaseEdit->OnChange = Bind(this, &TMainForm::BaseEditChange);
     BaseEdit->OnKeyPress = Bind(this, &TMainForm::BaseEditKeyPress);
+    DescribeAddressFeedback();
 }

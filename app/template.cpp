@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 TMainForm *MainForm = nullptr;
 
@@ -43,6 +44,7 @@ void TMainForm::CreateLayout()
     SetWindowProperties();
     CreateBoard();
     CreateSettingsPanels();
+    CreateHints();
     CreateMainMenu();
     CreateSupporter();
     ResolveBoardReferences();
@@ -65,10 +67,57 @@ void TMainForm::SetWindowProperties()
     setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Centred on the screen at its normal size, then opened maximised.
-    resize(NormalSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ApplyNormalBounds();
     setWindowState(Qt::WindowMaximized);
+}
+
+// The normal size is the outer frame's, centred on the whole screen.
+QRect TMainForm::NormalBounds() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(QPoint(), NormalSize);
+    return QRect(display.x() + (display.width() - NormalSize.width()) / 2,
+                 display.y() + (display.height() - NormalSize.height()) / 2, NormalSize.width(),
+                 NormalSize.height());
+}
+
+void TMainForm::ApplyNormalBounds()
+{
+    const QRect bounds = NormalBounds();
+    resize(bounds.size() - (frameGeometry().size() - size()));
+    move(bounds.topLeft());
+}
+
+// Opened maximised, the window gets its normal bounds with the real frame
+// when it first leaves that state: the window manager tells the frame only
+// then, and restores its own idea of the bounds first, in either order.
+void TMainForm::FollowNormalBounds()
+{
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (FNormalBoundsTries == 0 || (windowState() & sized))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && frameGeometry() == screen->availableGeometry())
+        return;
+    if (frameGeometry().size() == NormalSize) {
+        FNormalBoundsTries = 0;
+        return;
+    }
+    --FNormalBoundsTries;
+    QTimer::singleShot(0, this, &TMainForm::ApplyNormalBounds);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FollowNormalBounds();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FollowNormalBounds();
 }
 
 TMenuItem *TMainForm::AddMenuItem(TMenuItem *container, const QString &name, const QString &caption)

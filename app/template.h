@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class TBoardHighlight;
 class TBoardImage;
 class TComboBox;
@@ -9,6 +11,7 @@ class TEdit;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class PopupHint;
 class TRadioPanel;
 class TSetupSupporter;
 
@@ -68,10 +71,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void CreateLayout();
     void SetWindowProperties();
+    QRect NormalBounds() const;
+    void ApplyNormalBounds();
+    void FollowNormalBounds();
     void CreateBoard();
     void ResolveBoardReferences();
     void CreateSettingsPanels();
@@ -80,6 +88,19 @@ private:
     // Fills the filter tables for filters first to last and tags their controls.
     void EnterFilters(int first, int last);
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
+
+    // Corrections left until the window manager shows the normal bounds.
+    int FNormalBoundsTries = 3;
+    // The conflict hints in the status bars of the address and interrupt popups.
+    void CreateHints();
+    // The usable address the edit box shows; none when its text does not convert.
+    std::optional<quint32> UsableBaseAddress() const;
+    // The interrupt line the IRQ jumpers select; none when all are open.
+    std::optional<int> JumperedIRQ() const;
+    PopupHint *FBaseHint = nullptr;
+    PopupHint *FIRQHint = nullptr;
+    // Gives the address box the feedback as its accessible description.
+    void DescribeAddressFeedback();
 };
 
 // The single instance, owned by the application.

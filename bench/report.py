@@ -78,20 +78,29 @@ def popup():
     return {name: statistics.median(values) for name, values in samples.items()}
 
 
-def markers():
+def google_medians(name, env):
+    """The median entries of a Google Benchmark program's repetitions, by run name."""
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
-        subprocess.run([program("bench_markers"), f"--benchmark_repetitions={ROUNDS}",
+        subprocess.run([program(name), f"--benchmark_repetitions={ROUNDS}",
                         "--benchmark_enable_random_interleaving=true",
                         "--benchmark_min_time=0.2",
                         f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
-                       env=OFFSCREEN, check=True, capture_output=True, timeout=1800)
+                       env=env, check=True, capture_output=True, timeout=1800)
         report = json.load(open(out.name))
-    medians = {}
-    for entry in report["benchmarks"]:
-        if entry.get("aggregate_name") == "median":
-            # Nanoseconds per pixel of the three images.
-            medians[entry["run_name"]] = entry["real_time"] / entry["pixels"]
-    return medians
+    return {entry["run_name"]: entry for entry in report["benchmarks"] if entry.get("aggregate_name") == "median"}
+
+
+def markers():
+    # Nanoseconds per pixel of the three images.
+    return {name: entry["real_time"] / entry["pixels"]
+            for name, entry in google_medians("bench_markers", OFFSCREEN).items()}
+
+
+def hints():
+    """Processor time of each hint benchmark, in milliseconds."""
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
+    return {name: entry["cpu_time"] * scale[entry["time_unit"]]
+            for name, entry in google_medians("bench_hints", os.environ).items()}
 
 
 def callgrind_ir(function):
@@ -123,21 +132,21 @@ def main():
     print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
     started = startup()
     app, base, menu = started["app"], started["floor"], started["menu"]
-    row("Start-up: exec to first paint of the photograph", app["paint"], base["paint"], ("ms", 1), 1.10)
-    row("  the same against the floor with a menu bar", app["paint"], menu["paint"], ("ms", 1), None,
-        "baseline: the floor plus a menu bar, the first text it draws")
-    row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), None,
+    row("Start-up: exec to first paint of the photograph", app["paint"], menu["paint"], ("ms", 1), 0.95,
+        "baseline: the floor with a menu bar, the first text it draws")
+    row("  the same against the bare floor", app["paint"], base["paint"], ("ms", 1), None,
+        "baseline: a bare window showing the JPEG scaled")
+    row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), 1.05,
         "baseline: a text window built on the first idle pass, shown 100 ms later")
-    row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.20)
+    row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.10)
 
     print(f"Hover to popup ({ROUNDS} rounds, alternating)...", file=sys.stderr)
     shown = popup()
     for suffix, kind in (("", "wall time"), ("_cpu", "processor time")):
-        first, later = shown["popup_first_app" + suffix], shown["popup_later_app" + suffix]
-        row(f"Hover to popup, first showing ({kind})", first, shown["popup_first_baseline" + suffix], ("ms", 2), 1.3)
-        row(f"Hover to popup, later showing vs first ({kind})", later, first, ("ms", 2), 0.1,
-            "baseline column: the program's first showing")
-        row(f"Hover to popup, later showing ({kind})", later, shown["popup_later_baseline" + suffix], ("ms", 2), None)
+        row(f"Hover to popup, first showing ({kind})", shown["popup_first_app" + suffix],
+            shown["popup_first_baseline" + suffix], ("ms", 2), 1.10)
+        row(f"Hover to popup, later showing ({kind})", shown["popup_later_app" + suffix],
+            shown["popup_later_baseline" + suffix], ("ms", 2), 1.05, "baseline: the Qt window shown again")
 
     print(f"Marker images ({ROUNDS} repetitions, interleaved)...", file=sys.stderr)
     images = markers()
@@ -151,6 +160,15 @@ def main():
     copy_ir, _ = callgrind_ir("*DrawImageMarker::paintEvent*")
     row("Marker paint, instructions per paint", marker_ir / counts["marker_paints"],
         copy_ir / counts["copy_paints"], ("Ir", 0), 1.2, "baseline: QPainter::drawImage of the same image")
+
+    print(f"Conflict hints ({ROUNDS} repetitions, interleaved)...", file=sys.stderr)
+    hint = hints()
+    budget = "baseline column: the budget of 1 ms"
+    for name, kind in (("Address", "address"), ("Interrupt", "interrupt")):
+        row(f"Conflict hint, {kind}, listing read anew (processor time)", hint[f"Hint/{name}Read"], 1.0, ("ms", 3),
+            1.0, budget)
+        row("  the same between two reads, a second apart", hint[f"Hint/{name}Cached"], 1.0, ("ms", 4), None,
+            budget)
 
     header = ("measure", "program", "baseline", "ratio", "target", "met", "note")
     print("| " + " | ".join(header) + " |")

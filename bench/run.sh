@@ -19,7 +19,7 @@ if [ ! -f "$BUILD/build.ninja" ]; then
         -DSETUP_BENCHMARKS=ON -DBUILD_TESTING=OFF $launcher >&2
 fi
 cmake --build "$BUILD" -j2 --target bench_startup_app bench_startup_baseline bench_launch \
-    bench_popup bench_markers bench_markerpaint >&2
+    bench_popup bench_markers bench_markerpaint bench_hints >&2
 
 # A private X server on the first free display from :77, with a window
 # manager so that "maximised" means what it does on a desktop.

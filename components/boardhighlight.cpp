@@ -6,10 +6,14 @@
 #include "radiopanel.h"
 #include "tapplication.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace MessageBoxFlags;
 
@@ -203,6 +207,7 @@ void TBoardHighlight::Pin()
         linked->PinAndFocus();
     if (!ParentIsBoardImage())
         PinAndFocus();
+    ReportPopupState();
 }
 
 void TBoardHighlight::PinAndFocus()
@@ -282,12 +287,20 @@ void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float s
     const float red = float(color.red());
     const float green = float(color.green());
     const float blue = float(color.blue());
-    for (int y = 0; y <= yMax && y < image.height(); ++y) {
+    const int columns = std::min(xMax + 1, image.width());
+    const int rows = std::min(yMax + 1, image.height());
+    // The same for every row; computed as the row loop would, so d is too.
+    std::vector<float> fxSquared(size_t(std::max(columns, 0)));
+    for (int x = 0; x < columns; ++x) {
+        const float fx = float(x) * sx - 1.0f;
+        fxSquared[size_t(x)] = fx * fx;
+    }
+    for (int y = 0; y < rows; ++y) {
         uchar *row = image.scanLine(y);
         const float fy = float(y) * sy - 1.0f;
-        for (int x = 0; x <= xMax && x < image.width(); ++x) {
-            const float fx = float(x) * sx - 1.0f;
-            const float d = fx * fx + fy * fy;
+        const float fySquared = fy * fy;
+        for (int x = 0; x < columns; ++x) {
+            const float d = fxSquared[size_t(x)] + fySquared;
             if (d >= 1.0f)
                 continue;
             uchar *pixel = row + 4 * x;
@@ -347,10 +360,48 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
+    // The pointer never left: a menu's pointer grab has ended over the marker.
+    if (FPointerInside)
+        return;
+    FPointerInside = true;
     MouseEnter(0);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    // A menu that opens grabs the pointer, which still rests on the marker:
+    // whether it left is decided once the menus are gone.
+    if (QApplication::activePopupWidget() || UnderPointer()) {
+        QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
+        return;
+    }
+    FPointerInside = false;
     MouseLeave(0);
+}
+
+bool TBoardHighlight::UnderPointer() const
+{
+    return QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+void TBoardHighlight::FollowPointerAfterMenu()
+{
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+        menu->installEventFilter(this);
+        return;
+    }
+    if (FPointerInside && !UnderPointer()) {
+        FPointerInside = false;
+        MouseLeave(0);
+    }
+}
+
+bool TBoardHighlight::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        // The next menu of the bar opens after this one has closed.
+        QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
+    }
+    return TGraphicControl::eventFilter(watched, event);
 }

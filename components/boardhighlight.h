@@ -82,6 +82,13 @@ public:
     void ShowPopup();
     void PopupClose(QObject *sender, TCloseAction &action);
     void DoneClick(QObject *sender);
+    // The link group's popup as a screen reader hears of it: shown
+    // (expanded), and pinned while shown (checked, like the menu item).
+    bool PopupShown() const;
+    bool PopupPinned() const;
+    // Raises a state-change event on every member of the link group whose
+    // shown or pinned state changed since it last told.
+    void ReportPopupState();
 
     // The main-menu entry.
     void RegisterMenuItem();
@@ -94,8 +101,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool UnderPointer() const;
+    void FollowPointerAfterMenu();
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
     bool IsLinkedTo(const TBoardHighlight *other) const;
@@ -106,6 +116,8 @@ private:
     void PlacePopup(int panelLeft, int panelTop);
     void KeepPopupOnScreen();
     void CreatePopupChildren(int memoHeight);
+    TPopupForm *GroupPopup() const;
+    void ReportOwnPopupState();
     QString GroupCaption() const;
     TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
     TMenuItem *CreateHighlightItem(QObject *owner);
@@ -130,4 +142,9 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
+    // Where the pointer really is, which a menu's pointer grab hides from the
+    // enter and leave events.
+    bool FPointerInside = false;
+    bool FReportedShown = false;
+    bool FReportedPinned = false;
 };

@@ -20,6 +20,16 @@ QString TBoardHighlightAccessible::text(QAccessible::Text t) const
     return value;
 }
 
+QAccessible::State TBoardHighlightAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Highlight()->PopupShown();
+    state.checkable = true;
+    state.checked = Highlight()->PopupPinned();
+    return state;
+}
+
 QStringList TBoardHighlightAccessible::actionNames() const
 {
     return QAccessibleWidget::actionNames() << QAccessibleActionInterface::pressAction();

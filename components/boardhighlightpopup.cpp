@@ -9,8 +9,10 @@
 #include "tbutton.h"
 #include "tmemo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -19,6 +21,13 @@ const int DefaultMemoHeight = 58;
 const int ButtonWidth = 58;
 const int ButtonHeight = 25;
 const int StatusHeight = 19;
+
+// The application's forms: not the menus' drop-downs, combo lists or tips,
+// which are top-level windows too, with an empty caption and tag 0.
+bool IsForm(const QWidget *window)
+{
+    return qobject_cast<const TForm *>(window) || qobject_cast<const QMainWindow *>(window);
+}
 } // namespace
 
 void TBoardHighlight::ShowPopup()
@@ -32,7 +41,7 @@ void TBoardHighlight::ShowPopup()
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows) {
-        if (window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
+        if (IsForm(window) && window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
             return;
     }
     BuildPopup();
@@ -72,6 +81,11 @@ void TBoardHighlight::BuildPopup()
     FPopup->OnClose = Bind(this, &TBoardHighlight::PopupClose);
     CreatePopupChildren(memoHeight);
     KeepPopupOnScreen();
+    // Placed again with the real frame once the window manager tells it.
+    FPopup->OnFrameKnown = [this, panelLeft, panelTop] {
+        PlacePopup(panelLeft, panelTop);
+        KeepPopupOnScreen();
+    };
 
     FPopup->show();
     FPopup->raise();
@@ -153,6 +167,7 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
 
     auto *memo = new TMemo(FPopup);
     memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setAccessibleName(FCaptionText + QStringLiteral(" explanation"));
     memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
     Anchors::Set(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
@@ -175,4 +190,56 @@ void TBoardHighlight::DoneClick(QObject *)
 {
     if (FPopup)
         FPopup->close();
+}
+
+TPopupForm *TBoardHighlight::GroupPopup() const
+{
+    if (FPopup)
+        return FPopup;
+    for (const TBoardHighlight *linked : LinkedHighlights()) {
+        if (linked->Popup())
+            return linked->Popup();
+    }
+    return nullptr;
+}
+
+bool TBoardHighlight::PopupShown() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return popup && popup->isVisible();
+}
+
+bool TBoardHighlight::PopupPinned() const
+{
+    const TPopupForm *popup = GroupPopup();
+    return PopupShown() && popup->Highlight() && popup->Highlight()->Pinned();
+}
+
+void TBoardHighlight::ReportPopupState()
+{
+    const QList<TBoardHighlight *> group = LinkedHighlights();
+    if (group.isEmpty())
+        ReportOwnPopupState();
+    for (TBoardHighlight *member : group)
+        member->ReportOwnPopupState();
+}
+
+void TBoardHighlight::ReportOwnPopupState()
+{
+    QAccessible::State expanded;
+    expanded.expanded = PopupShown() != FReportedShown;
+    QAccessible::State checked;
+    checked.checked = PopupPinned() != FReportedPinned;
+    FReportedShown = PopupShown();
+    FReportedPinned = PopupPinned();
+    if (!QAccessible::isActive())
+        return;
+    // One event a state: Qt's bridge to the Linux accessibility bus tells only
+    // one change of each event.
+    for (const QAccessible::State &changed : {expanded, checked}) {
+        if (changed.expanded || changed.checked) {
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }

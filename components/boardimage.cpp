@@ -3,6 +3,7 @@
 #include "boardhighlight.h"
 #include "component.h"
 #include "showfirsthighlightevent.h"
+#include "systemcolors.h"
 #include "windowsystem.h"
 
 #include <QPainter>
@@ -13,6 +14,11 @@ TBoardImage::TBoardImage(QWidget *parent)
     : TCustomPanel(parent)
 {
     resize(105, 105);
+    // A panel's own button-face background, where the picture does not reach.
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, SystemColors::BtnFace());
+    setPalette(colours);
     FPicture.OnChange = [this] { HandlePictureChange(); };
     if (parent)
         parent->installEventFilter(this);
@@ -192,9 +198,8 @@ QImage TBoardImage::Snapshot(const QRect &area, qreal ratio) const
     // At the screen's device-pixel ratio the copy stays as sharp as the board.
     const QSize pixels(int(std::nearbyint(area.width() * ratio)), int(std::nearbyint(area.height() * ratio)));
     QImage image(pixels, QImage::Format_RGB32);
-    // Where the picture does not reach, the window behind shows through.
-    const QWidget *behind = parentWidget() ? parentWidget() : this;
-    image.fill(behind->palette().color(behind->backgroundRole()));
+    // Where the picture does not reach, the image's own background shows.
+    image.fill(palette().color(QPalette::Window));
     {
         QPainter painter(&image);
         painter.scale(ratio, ratio);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTextEdit>
@@ -46,6 +47,7 @@ void THelpForm::CreateControls()
     Anchors::Set(HelpLabel, akLeft | akTop | akRight);
 
     HelpRich->setObjectName(QStringLiteral("HelpRich"));
+    HelpRich->setAccessibleName(QStringLiteral("Instructions"));
     HelpRich->setGeometry(0, 24, 305, 73);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -137,6 +139,17 @@ void THelpForm::SetDocument(const QByteArray &rtf)
     RtfReader::Read(rtf, HelpRich->document());
     // Open at the title, not where loading left the cursor.
     HelpRich->moveCursor(QTextCursor::Start);
+}
+
+void THelpForm::PrepareShowing()
+{
+    if (isVisible())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    // The format of the window's own surface, so the glyphs are cached as it draws them.
+    QImage scratch(size() * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    render(&scratch);
 }
 
 void THelpForm::StartButtonClick(QObject *)

@@ -26,6 +26,9 @@ public:
 
     // Replaces the page with an RTF document.
     void SetDocument(const QByteArray &rtf);
+    // Lays the page out and draws the hidden window once off screen, so that
+    // its showing finds the text shaped and the glyphs drawn.
+    void PrepareShowing();
 
     // The instruction page for a card. The names are inserted as plain text,
     // so no name can end or restyle the document.

@@ -32,6 +32,8 @@ TPCIForm::TPCIForm(QWidget *owner)
     CloseButton->SetCancel(true);
     CloseButton->setText(QStringLiteral("Close"));
     setTabOrder(CloseButton, PCIMemo);
+    // First in the tab order: the window opens with the keyboard on Close.
+    CloseButton->setFocus();
 
     FitToControls();
     Anchors::Set(PCIMemo, akLeft | akTop | akRight | akBottom);

@@ -3,6 +3,7 @@
 #include "boardhighlight.h"
 
 #include <QCursor>
+#include <QTimer>
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
     : TForm(highlight, Qt::Tool)
@@ -17,6 +18,13 @@ void TPopupForm::ActiveChanged(bool active)
     TForm::ActiveChanged(active);
 }
 
+void TPopupForm::hideEvent(QHideEvent *event)
+{
+    TForm::hideEvent(event);
+    if (FHighlight)
+        FHighlight->ReportPopupState();
+}
+
 void TPopupForm::leaveEvent(QEvent *event)
 {
     // Leaving towards one of its own controls or its frame is no leaving.
@@ -25,4 +33,40 @@ void TPopupForm::leaveEvent(QEvent *event)
         return;
     }
     TForm::leaveEvent(event);
+}
+
+void TPopupForm::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    if (FHighlight)
+        FHighlight->ReportPopupState();
+    // The show event comes before the window is on the screen.
+    QTimer::singleShot(0, this, &TPopupForm::CheckFrameKnown);
+}
+
+void TPopupForm::moveEvent(QMoveEvent *event)
+{
+    TForm::moveEvent(event);
+    CheckFrameKnown();
+}
+
+void TPopupForm::resizeEvent(QResizeEvent *event)
+{
+    TForm::resizeEvent(event);
+    CheckFrameKnown();
+}
+
+void TPopupForm::CheckFrameKnown()
+{
+    if (!OnFrameKnown || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    // Not framed yet: a window manager tells the frame after mapping, and
+    // on the way the window system may report a frame smaller than the window.
+    if (frame.isNull() || !frame.isValid())
+        return;
+    const auto handler = std::move(OnFrameKnown);
+    OnFrameKnown = nullptr;
+    if (frame != AssumedFrame)
+        handler();
 }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QStatusBar;
 class TBoardHighlight;
 
@@ -19,6 +21,10 @@ public:
 
     QStatusBar *PopupStatus = nullptr;
 
+    // Run once, when the window manager has told the real frame after the
+    // first showing; placing the window before that could only assume one.
+    std::function<void()> OnFrameKnown;
+
     TBoardHighlight *Highlight() const { return FHighlight; }
     bool CloseOnLeave() const { return FCloseOnLeave; }
     void SetCloseOnLeave(bool close) { FCloseOnLeave = close; }
@@ -26,8 +32,14 @@ public:
 protected:
     void ActiveChanged(bool active) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void CheckFrameKnown();
+
     QPointer<TBoardHighlight> FHighlight;
     bool FCloseOnLeave = false;
 };

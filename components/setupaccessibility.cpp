@@ -3,6 +3,9 @@
 #include "boardhighlight.h"
 #include "boardhighlightaccessible.h"
 #include "boardimage.h"
+#include "tcombobox.h"
+#include "tcomboboxaccessible.h"
+#include "tform.h"
 #include "twojumper.h"
 #include "twojumperaccessible.h"
 
@@ -20,6 +23,11 @@ QAccessibleInterface *SetupAccessibleFactory(const QString &className, QObject *
     // The photograph is a picture; its markers stay its children.
     if (className == QLatin1String("TBoardImage"))
         return new QAccessibleWidget(static_cast<TBoardImage *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("TComboBox"))
+        return new TComboBoxAccessible(static_cast<TComboBox *>(object));
+    // Qt takes a plain top-level widget for a filler; named by its caption.
+    if (className == QLatin1String("TForm"))
+        return new QAccessibleWidget(static_cast<TForm *>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <stdexcept>
@@ -142,6 +143,8 @@ void TSetupSupporter::BuildHelpWindow(QWidget *mainWindow)
     FHelpForm = new THelpForm(mainWindow);
     FHelpForm->SetDocument(
         THelpForm::InstructionsRtf(FCompanyName, FCardName, FbSeries, FMultiPort, bool(OnGetCardString)));
+    // While the timer runs, not before it starts.
+    QTimer::singleShot(0, FHelpForm, &THelpForm::PrepareShowing);
 }
 
 void TSetupSupporter::BuildTechWindow(QWidget *mainWindow)
@@ -191,14 +194,20 @@ bool TSetupSupporter::ListInstalledCards()
 {
     LLQLDEVDRV::LoadDriverLibrary();
     const qint32 count = LLQLDEVDRV::DriverReady() ? std::min(LLQLDEVDRV::GetNumCards(), MaxListedCards) : 0;
-    QStringList lines;
+    TMemo *memo = FPCIForm->PCIMemo;
+    if (count > 0)
+        memo->clear();
+    // Line by line, so the lines before a failing card stay in the memo.
+    bool found = false;
     for (qint32 cardIndex = 0; cardIndex < count; ++cardIndex) {
         const QString line = OnGetCardString(this, cardIndex);
-        if (!line.isEmpty())
-            lines << line;
+        if (line.isEmpty())
+            continue;
+        memo->appendPlainText(line);
+        found = true;
     }
-    const bool found = !lines.isEmpty();
-    FPCIForm->PCIMemo->SetLines(found ? lines : QStringList{QStringLiteral("No Card Found")});
+    if (!found)
+        memo->SetLines({QStringLiteral("No Card Found")});
     return found;
 }
 

@@ -22,6 +22,8 @@ TTechForm::TTechForm(QWidget *owner)
     CloseButton->SetCancel(true);
     CloseButton->setText(QStringLiteral("Close"));
     setTabOrder(CloseButton, TechMemo);
+    // First in the tab order: the window opens with the keyboard on Close.
+    CloseButton->setFocus();
 
     FitToControls();
     Anchors::Set(TechMemo, akLeft | akTop | akRight | akBottom);

@@ -1,6 +1,7 @@
 #include "twojumper.h"
 
 #include "component.h"
+#include "pixelshapes.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
 
@@ -20,12 +21,6 @@ bool IsVertical(TOrientationType orientation)
 int Nearest(double value)
 {
     return int(std::nearbyint(value));
-}
-
-// The box from (x1, y1) to (x2, y2) covers pixels x1..x2-1 and y1..y2-1.
-QRect OutlineBox(int x1, int y1, int x2, int y2)
-{
-    return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
 } // namespace
@@ -117,30 +112,29 @@ void TTwoJumper::DrawLying(qreal ratio)
     // The 1x shapes placed on the device-pixel grid: sharp edges and
     // one-pixel outlines on a high-density screen, the same picture at 1x.
     const auto device = [ratio](double value) { return Nearest(value * ratio); };
+    const auto deviceBox = [&](int x1, int y1, int x2, int y2) {
+        return QRect(QPoint(device(x1), device(y1)), QPoint(device(x2) - 1, device(y2) - 1));
+    };
     FDrawBitmap = QImage(device(w), device(h), QImage::Format_RGB32);
-
-    QPainter canvas(&FDrawBitmap);
-    const QColor background = BackgroundColor();
-    canvas.fillRect(0, 0, device(w), device(h), background);
+    FDrawBitmap.fill(BackgroundColor());
 
     const QColor fill = FClosed ? FJumperColor : FBaseColor;
-    canvas.setPen(QPen(FBorderStyle == bsSingle ? QColor(Qt::black) : fill, 0));
-    canvas.setBrush(fill);
+    const QColor pen = FBorderStyle == bsSingle ? QColor(Qt::black) : fill;
     if (FClosed) {
-        canvas.drawRect(OutlineBox(0, 0, device(w), device(h)));
+        PixelShapes::FillRoundRect(FDrawBitmap, deviceBox(0, 0, w, h), QSize(), pen, fill);
     } else {
-        const double radius = (h / 2) / 2.0 * ratio;
-        canvas.drawRoundedRect(OutlineBox(device(1), device(1), device(w - 1), device(h - 1)), radius, radius);
+        const int corner = device(h / 2);
+        PixelShapes::FillRoundRect(FDrawBitmap, deviceBox(1, 1, w - 1, h - 1), QSize(corner, corner), pen, fill);
     }
 
     const int a = Nearest(w / 3.5);
     const int r = std::min(a / 3, Nearest(h / 4.0));
     const int cx = a + 1;
     const int cy = h / 2;
-    canvas.setPen(Qt::NoPen);
-    canvas.setBrush(FPinColor);
-    canvas.drawEllipse(QRect(device(cx - r), device(cy - r), device(2 * r), device(2 * r)));
-    canvas.drawEllipse(QRect(device(w - cx - r), device(cy - r), device(2 * r), device(2 * r)));
+    for (const int left : {cx - r, w - cx - r}) {
+        const QRect box = deviceBox(left, cy - r, left + 2 * r, cy + r);
+        PixelShapes::FillRoundRect(FDrawBitmap, box, box.size(), FPinColor, FPinColor);
+    }
 }
 
 void TTwoJumper::Turn()
@@ -149,25 +143,39 @@ void TTwoJumper::Turn()
     const int h = FDrawBitmap.height();
     const bool vertical = IsVertical(FOrientation);
     FShowBitmap = QImage(vertical ? h : w, vertical ? w : h, QImage::Format_RGB32);
+    uchar *const target = FShowBitmap.bits();
+    const qsizetype stride = FShowBitmap.bytesPerLine();
+    const auto put = [target, stride](int x, int y, QRgb pixel) {
+        reinterpret_cast<QRgb *>(target + y * stride)[x] = pixel;
+    };
     for (int y = 0; y < h; ++y) {
         const auto *source = reinterpret_cast<const QRgb *>(FDrawBitmap.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             switch (FOrientation) {
-            case otUp: FShowBitmap.setPixel(x, y, source[x]); break;
-            case otDown: FShowBitmap.setPixel(w - 1 - x, h - 1 - y, source[x]); break;
-            case otLeft: FShowBitmap.setPixel(y, w - 1 - x, source[x]); break;
-            case otRight: FShowBitmap.setPixel(h - 1 - y, x, source[x]); break;
+            case otUp: put(x, y, source[x]); break;
+            case otDown: put(w - 1 - x, h - 1 - y, source[x]); break;
+            case otLeft: put(y, w - 1 - x, source[x]); break;
+            case otRight: put(h - 1 - y, x, source[x]); break;
             }
         }
     }
 }
 
+TTwoJumper::PictureInputs TTwoJumper::CurrentInputs(qreal ratio) const
+{
+    return {size(), ratio, FOrientation, FClosed, FBaseColor, FJumperColor, FPinColor, BackgroundColor(), FBorderStyle};
+}
+
 void TTwoJumper::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    DrawLying(ratio);
-    Turn();
-    FShowBitmap.setDevicePixelRatio(ratio);
+    const PictureInputs inputs = CurrentInputs(ratio);
+    if (inputs != FDrawnFrom || FShowBitmap.isNull()) {
+        DrawLying(ratio);
+        Turn();
+        FShowBitmap.setDevicePixelRatio(ratio);
+        FDrawnFrom = inputs;
+    }
     if (FAxisChanged) {
         FAxisChanged = false;
         // The first paint keeps a size that was set together with the orientation.

@@ -56,6 +56,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the picture is drawn from: while it stays the same, a paint only
+    // copies the picture it has.
+    struct PictureInputs
+    {
+        QSize Size;
+        qreal Ratio = 0;
+        TOrientationType Orientation = otUp;
+        bool Closed = false;
+        QColor Base;
+        QColor Jumper;
+        QColor Pin;
+        QColor Background;
+        TBorderStyle Border = bsSingle;
+        bool operator==(const PictureInputs &) const = default;
+    };
+
+    PictureInputs CurrentInputs(qreal ratio) const;
     void DrawLying(qreal ratio);
     void Turn();
     QColor BackgroundColor() const;
@@ -71,4 +88,5 @@ private:
     QColor FJumperColor;
     QColor FPinColor;
     TBorderStyle FBorderStyle = bsSingle;
+    PictureInputs FDrawnFrom;
 };

@@ -1,6 +1,17 @@
 #include "tbutton.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
+
+namespace {
+
+bool IsEnter(const QKeyEvent *event)
+{
+    const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
 
 TButton::TButton(QWidget *parent)
     : QPushButton(parent)
@@ -11,6 +22,27 @@ TButton::TButton(QWidget *parent)
         if (const auto handler = OnClick)
             handler(this);
     });
+}
+
+bool TButton::event(QEvent *event)
+{
+    // The focused button keeps Enter from the window's Default button.
+    if (event->type() == QEvent::ShortcutOverride && IsEnter(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    // Qt presses only default buttons on Enter; here, as on the platform the
+    // windows come from, Enter presses the focused button just like Space.
+    if (IsEnter(event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QShortcut *TButton::MakeShortcut(const QList<QKeySequence> &keys)

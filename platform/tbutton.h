@@ -6,8 +6,9 @@
 
 class QShortcut;
 
-// A push button whose OnClick is an assignable event, pressed by Enter when it is
-// the window's Default button and by Esc when it is its Cancel button.
+// A push button whose OnClick is an assignable event, pressed by Enter when it
+// has the focus or is the window's Default button, and by Esc when it is its
+// Cancel button.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     void SetCancel(bool isCancel);
 
     TNotifyEvent OnClick;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QShortcut *MakeShortcut(const QList<QKeySequence> &keys);

@@ -95,7 +95,9 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QChar key = FilterChar(typed);
-    if (key == typed) {
+    // Ctrl+H types the backspace code, which the line edit knows only as the Backspace key.
+    const bool erasesByCode = key.unicode() == Backspace && event->key() != Qt::Key_Backspace;
+    if (key == typed && !erasesByCode) {
         // Unchanged: the usual handling, so an admitted Ctrl+V still pastes.
         // A swallowed Ctrl+V (code 22) pastes nothing, like any swallowed key.
         QLineEdit::keyPressEvent(event);

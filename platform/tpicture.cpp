@@ -5,7 +5,7 @@
 int TPicture::Width() const
 {
     switch (FKind) {
-    case Kind::Image: return FImage.width();
+    case Kind::Image: return FImageSize.width();
     case Kind::Icon: return FIconSize.width();
     case Kind::Metafile: return FMetafile.boundingRect().width();
     case Kind::None: break;
@@ -16,7 +16,7 @@ int TPicture::Width() const
 int TPicture::Height() const
 {
     switch (FKind) {
-    case Kind::Image: return FImage.height();
+    case Kind::Image: return FImageSize.height();
     case Kind::Icon: return FIconSize.height();
     case Kind::Metafile: return FMetafile.boundingRect().height();
     case Kind::None: break;
@@ -36,6 +36,7 @@ void TPicture::Assign(const TPicture &other)
 {
     FKind = other.FKind;
     FImage = other.FImage;
+    FImageSize = other.FImageSize;
     FIcon = other.FIcon;
     FIconSize = other.FIconSize;
     FMetafile = other.FMetafile;
@@ -45,9 +46,15 @@ void TPicture::Assign(const TPicture &other)
 
 void TPicture::SetImage(const QImage &image)
 {
+    SetImage(image, image.size());
+}
+
+void TPicture::SetImage(const QImage &image, const QSize &pictureSize)
+{
     Clear();
     FKind = image.isNull() ? Kind::None : Kind::Image;
     FImage = image;
+    FImageSize = image.isNull() ? QSize() : pictureSize;
     Changed();
 }
 
@@ -75,18 +82,26 @@ void TPicture::Clear()
 {
     FKind = Kind::None;
     FImage = QImage();
+    FImageSize = QSize();
     FIcon = QIcon();
     FIconSize = QSize();
     FMetafile = QPicture();
     FTransparent = false;
 }
 
-bool TPicture::LoadFromFile(const QString &fileName)
+bool TPicture::LoadFromFile(const QString &fileName, const QSize &largestShown)
 {
     QImage image(fileName);
     if (image.isNull())
         return false;
-    SetImage(image);
+    const QSize fileSize = image.size();
+    // Scaled once here rather than at every paint. Asking the JPEG decoder
+    // for the smaller size instead costs more (its scaled transforms are not
+    // the vectorised ones) and strays further from the full picture.
+    if (largestShown.isValid() && largestShown.width() < fileSize.width()
+        && largestShown.height() < fileSize.height())
+        image = image.scaled(largestShown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    SetImage(image, fileSize);
     return true;
 }
 

@@ -39,10 +39,15 @@ public:
 
     void Assign(const TPicture &other);
     void SetImage(const QImage &image);
+    // `image` decoded smaller than the picture it stands for.
+    void SetImage(const QImage &image, const QSize &pictureSize);
     void SetIcon(const QIcon &icon, const QSize &size);
     void SetMetafile(const QPicture &picture);
     void Clear();
-    bool LoadFromFile(const QString &fileName);
+    // Reads an image file. Shown no larger than `largestShown` (device
+    // pixels), it is kept at that size, which holds less memory; its size
+    // stays the file's own.
+    bool LoadFromFile(const QString &fileName, const QSize &largestShown = QSize());
 
     // Draws the graphic stretched into `target`; nothing without a graphic.
     void StretchDraw(QPainter &painter, const QRect &target) const;
@@ -53,6 +58,7 @@ private:
 
     Kind FKind = Kind::None;
     QImage FImage;
+    QSize FImageSize;
     QIcon FIcon;
     QSize FIconSize;
     QPicture FMetafile;

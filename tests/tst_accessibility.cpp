@@ -1,15 +1,24 @@
 #include "boardhighlight.h"
 #include "boardimage.h"
+#include "helpform.h"
+#include "pciform.h"
 #include "popupform.h"
 #include "radiopanel.h"
 #include "setupaccessibility.h"
+#include "setupsupporter.h"
+#include "tbutton.h"
 #include "tcheckbox.h"
+#include "tcombobox.h"
+#include "techform.h"
+#include "tedit.h"
 #include "template.h"
 #include "testmain.h"
 #include "tlabel.h"
+#include "tmenuitem.h"
 #include "twojumper.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest/qtestaccessible.h>
 #include <qpa/qplatformaccessibility.h>
@@ -65,6 +74,61 @@ bool RaisedClosedChange(QObject *jumper)
     return QTestAccessibility::containsEvent(&expected);
 }
 
+int DescriptionChangesOf(QObject *object)
+{
+    int count = 0;
+    for (const QAccessibleEvent *event : QTestAccessibility::events())
+        count += event->type() == QAccessible::DescriptionChanged && event->object() == object;
+    return count;
+}
+
+// The expanded and checked bits of every state change the object reported.
+QAccessible::State ReportedChanges(QObject *object)
+{
+    QAccessible::State changed;
+    for (QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->type() != QAccessible::StateChanged || event->object() != object)
+            continue;
+        const QAccessible::State bits = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+        changed.expanded |= bits.expanded;
+        changed.checked |= bits.checked;
+    }
+    return changed;
+}
+
+// The main window with every window the program can show: the Base Address
+// and IRQ Level popups, and the supporter's windows, the installed-cards one
+// included.
+struct AllWindows
+{
+    TMainForm form;
+
+    AllWindows()
+    {
+        form.SetSup->OnGetCardString = [](QObject *, int) { return QString(); };
+        form.SetSup->BuildSupportWindows();
+        for (TBoardHighlight *marker : {form.BaseBoardHighlight, form.IRQBoardHighlight})
+            marker->MenuItemClick(nullptr);
+    }
+
+    QWidget *Find(const QString &what) const
+    {
+        const QHash<QString, QWidget *> windows{
+            {"main", const_cast<TMainForm *>(&form)},
+            {"base popup", form.BaseBoardHighlight->Popup()},
+            {"IRQ popup", form.IRQBoardHighlight->Popup()},
+            {"help", form.SetSup->HelpForm()},
+            {"tech", form.SetSup->TechForm()},
+            {"cards", form.SetSup->PCIForm()},
+        };
+        const QStringList path = what.split(QLatin1Char('/'));
+        QWidget *widget = windows.value(path[0]);
+        if (widget && path.size() > 1)
+            widget = widget->findChild<QWidget *>(path[1]);
+        return widget;
+    }
+};
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -85,6 +149,13 @@ private slots:
     void radioPassRaisesForEveryJumper();
     void toggleActionClicks();
     void pressActionOpensAndPinsPopup();
+    void windowsAndTextsAreNamed_data();
+    void windowsAndTextsAreNamed();
+    void interruptBoxValueIsTheItem_data();
+    void interruptBoxValueIsTheItem();
+    void addressDescriptionFollowsFeedback_data();
+    void addressDescriptionFollowsFeedback();
+    void markerExpandedAndChecked();
 };
 
 void TestAccessibility::initTestCase()
@@ -290,6 +361,150 @@ void TestAccessibility::pressActionOpensAndPinsPopup()
     QTRY_VERIFY(marker->Popup()->isVisible());
     QVERIFY(marker->Pinned());
     QCOMPARE(form.BasePanel->window(), marker->Popup());
+}
+
+void TestAccessibility::windowsAndTextsAreNamed_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    const int window = QAccessible::Window;
+    const int text = QAccessible::EditableText;
+    QTest::newRow("address box") << "main/BaseEdit" << text << "Base address (hexadecimal)";
+    QTest::newRow("interrupt box") << "main/IRQBox" << int(QAccessible::ComboBox) << "Interrupt level";
+    QTest::newRow("Base Address popup") << "base popup" << window << "Base Address";
+    QTest::newRow("its explanation, Base Address") << "base popup/StatusMemo" << text << "Base Address explanation";
+    QTest::newRow("IRQ Level popup") << "IRQ popup" << window << "IRQ Level";
+    QTest::newRow("its explanation, IRQ Level") << "IRQ popup/StatusMemo" << text << "IRQ Level explanation";
+    QTest::newRow("its Done button, IRQ Level") << "IRQ popup/DoneButton" << int(QAccessible::Button) << "Done";
+    QTest::newRow("Help") << "help" << window << "Instructions for Settings utility";
+    QTest::newRow("Help page") << "help/HelpRich" << text << "Instructions";
+    QTest::newRow("Technical Support") << "tech" << window << "Technical Support";
+    QTest::newRow("installed cards") << "cards" << window << "DQ-8800-RL Cards installed";
+}
+
+void TestAccessibility::windowsAndTextsAreNamed()
+{
+    QFETCH(QString, what);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    AllWindows all;
+    QWidget *widget = all.Find(what);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = Accessible(widget);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::interruptBoxValueIsTheItem_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("none chosen") << -1 << "";
+    QTest::newRow("None") << 0 << "None";
+    QTest::newRow("IRQ5") << 3 << "IRQ5";
+    QTest::newRow("IRQ15") << 11 << "IRQ15";
+}
+
+void TestAccessibility::interruptBoxValueIsTheItem()
+{
+    QFETCH(int, index);
+    QFETCH(QString, value);
+    TMainForm form;
+    form.IRQBox->SetItemIndex(index);
+    QAccessibleInterface *iface = Accessible(form.IRQBox);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Interrupt level"));
+}
+
+void TestAccessibility::addressDescriptionFollowsFeedback_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("events");
+    const QString decoded = QStringLiteral("The card decodes this address");
+    QTest::newRow("usable, as before") << "2A0" << decoded << 0;
+    QTest::newRow("bit 0 set") << "301" << "Actual: 300" << 1;
+    QTest::newRow("beyond the card's bits") << "7FF" << "Actual: 3F8" << 1;
+    QTest::newRow("nothing usable") << "7" << "Actual: 0" << 1;
+    QTest::newRow("empty keeps the last") << "" << decoded << 0;
+}
+
+void TestAccessibility::addressDescriptionFollowsFeedback()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, description);
+    QFETCH(int, events);
+    TMainForm form;
+    QAccessibleInterface *iface = Accessible(form.BaseEdit);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("The card decodes this address"));
+    ClearEvents();
+
+    form.BaseEdit->SetText(typed);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(DescriptionChangesOf(form.BaseEdit), events);
+    // The words are the feedback's own, whatever it shows.
+    const QString feedback = form.findChild<TLabel *>(QStringLiteral("BaseLabelFeedback"))->Caption();
+    if (!feedback.isEmpty())
+        QCOMPARE(description, feedback);
+}
+
+void TestAccessibility::markerExpandedAndChecked()
+{
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TBoardHighlight *marker = form.BaseBoardHighlight;
+    QTRY_VERIFY(marker->BitmapsReady()); // its menu item is made at its first paint
+    const QList<TMenuItem *> items = form.findChildren<TMenuItem *>();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const TMenuItem *item) { return item->Caption() == marker->Title(); });
+    QVERIFY(found != items.end());
+    TMenuItem *item = *found;
+    QAccessibleInterface *iface = Accessible(marker);
+    QVERIFY(iface->state().expandable);
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().expanded);
+    QVERIFY(!iface->state().checked);
+    ClearEvents();
+
+    struct Step
+    {
+        const char *action;
+        bool expanded;
+        bool checked;
+    };
+    const Step steps[] = {
+        {"hover", true, false}, {"click", true, true},  {"done", false, false},   {"menu", true, true},
+        {"menu", false, false}, {"hover", true, false}, {"leave out", false, false}, {"press", true, true},
+    };
+    bool expanded = false;
+    bool checked = false;
+    for (const Step &step : steps) {
+        const QByteArray action(step.action);
+        if (action == "hover") {
+            marker->MouseEnter(0);
+        } else if (action == "leave out") {
+            QCursor::setPos(0, 0);
+            marker->MouseLeave(0);
+        } else if (action == "click") {
+            marker->Click();
+        } else if (action == "done") {
+            marker->Popup()->findChild<TButton *>(QStringLiteral("DoneButton"))->click();
+        } else if (action == "menu") {
+            item->Action()->trigger();
+        } else {
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QVERIFY2(bool(iface->state().expanded) == step.expanded, step.action);
+        QVERIFY2(bool(iface->state().checked) == step.checked, step.action);
+        const QAccessible::State changed = ReportedChanges(marker);
+        QVERIFY2(bool(changed.expanded) == (expanded != step.expanded), step.action);
+        QVERIFY2(bool(changed.checked) == (checked != step.checked), step.action);
+        expanded = step.expanded;
+        checked = step.checked;
+        ClearEvents();
+    }
 }
 
 SETUP_TEST_MAIN(TestAccessibility)

@@ -3,6 +3,7 @@
 #include "component.h"
 #include "showfirsthighlightevent.h"
 #include "publishedproperties.h"
+#include "systemcolors.h"
 #include "testmain.h"
 
 namespace {
@@ -54,6 +55,8 @@ private slots:
     void opacity_data();
     void opacity();
     void iconKeepsItsOwnTransparency();
+    void uncoveredAreaShowsButtonFace_data();
+    void uncoveredAreaShowsButtonFace();
     void showFirstHighlightWithoutFirstIsIgnored();
     void showFirstHighlightEntersClicksLeaves();
 };
@@ -263,6 +266,43 @@ void TestBoardImage::iconKeepsItsOwnTransparency()
     board.SetTransparent(true);
     LoadPicture(&board, 10, 10);
     QVERIFY(board.Picture()->Transparent());
+}
+
+void TestBoardImage::uncoveredAreaShowsButtonFace_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("no picture") << QSize(0, 0);
+    QTest::newRow("small picture, not stretched") << QSize(100, 50);
+}
+
+void TestBoardImage::uncoveredAreaShowsButtonFace()
+{
+    QFETCH(QSize, picture);
+    // On a white window, as on the main window.
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    window.setPalette(colours);
+    window.resize(300, 200);
+    TBoardImage board(&window);
+    board.SetAutoSize(false);
+    board.SetCenterOnForm(false);
+    board.setGeometry(20, 20, 200, 150);
+    if (!picture.isEmpty())
+        LoadPicture(&board, picture.width(), picture.height());
+    const QImage shot = window.grab().toImage();
+    const QRgb face = SystemColors::BtnFace().rgb();
+    QVERIFY(face != qRgb(255, 255, 255));
+    QCOMPARE(shot.pixel(20 + 150, 20 + 100), face);
+    QCOMPARE(shot.pixel(250, 100), qRgb(255, 255, 255));
+    if (!picture.isEmpty())
+        QCOMPARE(shot.pixel(20 + 10, 20 + 10), QColor(Qt::darkGreen).rgb());
+    // A marker there captures the same background.
+    TBoardHighlight highlight(&board);
+    highlight.setGeometry(120, 80, 65, 65);
+    highlight.BuildStateBitmaps();
+    QCOMPARE(highlight.DimBitmap().pixel(0, 0), face);
 }
 
 void TestBoardImage::showFirstHighlightWithoutFirstIsIgnored()

@@ -13,6 +13,7 @@
 #include "twojumper.h"
 
 #include <QAction>
+#include <QPainter>
 
 namespace {
 
@@ -41,6 +42,10 @@ private slots:
     void typingInThePopupMovesTheJumpers();
     void helpStartOpensBaseAddressPinned();
     void markersAreYellowAndBlue();
+    void photographDecodedAtTheSizeShown_data();
+    void photographDecodedAtTheSizeShown();
+    void photographCloseToTheFullDecode();
+    void markerImagesHoldWhatTheBoardShows();
 
 private:
     [[nodiscard]] bool Start(TMainForm &form);
@@ -158,6 +163,69 @@ void TestCardScreen::markersAreYellowAndBlue()
         {form.IOBoardHighlight, Qt::blue},        {form.InputBoardHighlight, Qt::blue}};
     for (const auto &[marker, colour] : markers)
         QCOMPARE(marker->MarkerColor(), colour);
+}
+
+void TestCardScreen::photographDecodedAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("the board at scale 1") << QSize(433, 400) << QSize(433, 400);
+    QTest::newRow("the board at scale 2") << QSize(866, 800) << QSize(600, 554);
+    QTest::newRow("its own size") << QSize(600, 554) << QSize(600, 554);
+    QTest::newRow("narrower only") << QSize(433, 600) << QSize(600, 554);
+    QTest::newRow("no size given") << QSize() << QSize(600, 554);
+}
+
+void TestCardScreen::photographDecodedAtTheSizeShown()
+{
+    QFETCH(QSize, shown);
+    QFETCH(QSize, decoded);
+    TMainForm form; // loads the program's resources
+    TPicture picture;
+    QVERIFY(picture.LoadFromFile(QStringLiteral(":/card.jpg"), shown));
+    QCOMPARE(picture.Image().size(), decoded);
+    // The picture keeps the file's size: the board's aspect ratio comes from it.
+    QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(600, 554));
+}
+
+void TestCardScreen::photographCloseToTheFullDecode()
+{
+    TMainForm form;
+    const QImage decoded = form.BoardImage1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(decoded.size(), QSize(433, 400));
+    const QImage full = QImage(QStringLiteral(":/card.jpg"))
+                            .scaled(decoded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    qint64 difference[3] = {0, 0, 0};
+    for (int y = 0; y < decoded.height(); ++y) {
+        for (int x = 0; x < decoded.width(); ++x) {
+            const QRgb a = decoded.pixel(x, y);
+            const QRgb b = full.pixel(x, y);
+            difference[0] += std::abs(qRed(a) - qRed(b));
+            difference[1] += std::abs(qGreen(a) - qGreen(b));
+            difference[2] += std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    const double pixels = double(decoded.width()) * decoded.height();
+    for (const qint64 channel : difference)
+        QVERIFY2(channel / pixels < 2.0, qPrintable(QString::number(channel / pixels)));
+}
+
+void TestCardScreen::markerImagesHoldWhatTheBoardShows()
+{
+    TMainForm form;
+    QVERIFY(Start(form));
+    for (const TBoardHighlight *marker : {form.IRQBoardHighlight, form.IOBoardHighlight, form.BaseBoardHighlight}) {
+        // The board's own drawing under the marker, the markers left out.
+        QImage board(marker->size(), QImage::Format_RGB32);
+        form.BoardImage1->render(&board, QPoint(), QRegion(marker->geometry()), QWidget::DrawWindowBackground);
+        const QImage &dim = marker->DimBitmap();
+        // Outside the ring the images hold the picture unchanged: the corners.
+        const int right = dim.width() - 1;
+        const int bottom = dim.height() - 1;
+        for (const QPoint &corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            QCOMPARE(dim.pixel(corner), board.pixel(corner));
+    }
 }
 
 SETUP_TEST_MAIN(TestCardScreen)

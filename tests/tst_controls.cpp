@@ -1,4 +1,5 @@
 #include "systemcolors.h"
+#include "tbutton.h"
 #include "tcheckbox.h"
 #include "tcombobox.h"
 #include "tedit.h"
@@ -59,6 +60,8 @@ private slots:
     void comboPickRaisesChange();
     void comboEnterAddsNoItem();
     void checkBoxClickFollowsState();
+    void buttonEnterPressesTheFocusedButton_data();
+    void buttonEnterPressesTheFocusedButton();
     void labelAlignment_data();
     void labelAlignment();
     void labelAutoSize();
@@ -290,6 +293,47 @@ void TestControls::comboEnterAddsNoItem()
     QCOMPARE(combo.count(), 2);
     QCOMPARE(combo.ItemIndex(), -1);
     QCOMPARE(combo.Text(), QStringLiteral("IRQ"));
+}
+
+void TestControls::buttonEnterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("plainClicks");
+    QTest::addColumn<int>("defaultClicks");
+    QTest::newRow("Return on a button") << "plain" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("keypad Enter on a button") << "plain" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("Return on the Default button, once") << "default" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Return on a check box goes to Default") << "check" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Space on a button") << "plain" << int(Qt::Key_Space) << 1 << 0;
+}
+
+void TestControls::buttonEnterPressesTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, plainClicks);
+    QFETCH(int, defaultClicks);
+    QWidget window;
+    auto *plain = new TButton(&window);
+    auto *byDefault = new TButton(&window);
+    auto *check = new TCheckBox(&window);
+    byDefault->SetDefault(true);
+    int plainCount = 0;
+    int defaultCount = 0;
+    plain->OnClick = [&](QObject *) { ++plainCount; };
+    byDefault->OnClick = [&](QObject *) { ++defaultCount; };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *target = focus == "plain" ? static_cast<QWidget *>(plain)
+                      : focus == "default" ? static_cast<QWidget *>(byDefault)
+                                           : static_cast<QWidget *>(check);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(plainCount, plainClicks);
+    QCOMPARE(defaultCount, defaultClicks);
 }
 
 void TestControls::checkBoxClickFollowsState()

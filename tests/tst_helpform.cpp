@@ -127,6 +127,7 @@ private slots:
     void startEnterEscAndCloseBoxHide();
     void startHasTheFocusAtEveryOpening();
     void centredOnTheMainWindowAtEveryOpening();
+    void preparedWhileHidden();
 };
 
 void TestHelpForm::pageForThisUtility()
@@ -404,6 +405,19 @@ void TestHelpForm::centredOnTheMainWindowAtEveryOpening()
                  qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
         form.hide();
     }
+}
+
+void TestHelpForm::preparedWhileHidden()
+{
+    THelpForm form(nullptr);
+    form.SetDocument(THelpForm::InstructionsRtf(Quenlor, Card, true, false, false));
+    const QRect geometry = form.geometry();
+    QVERIFY(form.HelpRich->document()->textWidth() != form.HelpRich->viewport()->width());
+    form.PrepareShowing();
+    QVERIFY(form.isHidden());
+    QCOMPARE(form.geometry(), geometry);
+    // Laid out at the page's own width: the showing has nothing left to lay out.
+    QCOMPARE(form.HelpRich->document()->textWidth(), qreal(form.HelpRich->viewport()->width()));
 }
 
 SETUP_TEST_MAIN(TestHelpForm)

@@ -261,6 +261,10 @@ void TestJumperLogic::controlKeysAreSwallowed()
     QTest::keyClick(form.BaseEdit, Qt::Key_Delete);
     QCOMPARE(form.BaseEdit->Text(), QStringLiteral("0"));
     QCOMPARE(changes, 2);
+    // Ctrl+H types code 8 too, and deletes like Backspace.
+    form.BaseEdit->SetText(QStringLiteral("35"));
+    QTest::keyClick(form.BaseEdit, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(form.BaseEdit->Text(), QStringLiteral("3"));
 }
 
 void TestJumperLogic::pastedText_data()

@@ -4,6 +4,7 @@
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 
+#include <QScreen>
 #include <QTimer>
 
 class TestMainForm : public QObject
@@ -27,7 +28,18 @@ void TestMainForm::windowProperties()
     QCOMPARE(form.font().pixelSize(), 11);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.normalGeometry().size(), QSize(879, 635));
+    QVERIFY(form.frameGeometry().size() != form.size());
+    // Un-maximised: 879 by 635 outside, frame included, centred on the screen.
+    form.showNormal();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred((screen.width() - 879) / 2, (screen.height() - 635) / 2);
+    QTRY_COMPARE(form.frameGeometry(), QRect(centred, QSize(879, 635)));
+    // A size the user gives it later stays through maximising and back.
+    form.resize(500, 400);
+    form.showMaximized();
+    form.showNormal();
+    QTest::qWait(20);
+    QCOMPARE(form.size(), QSize(500, 400));
 }
 
 void TestMainForm::mainMenuAsLaidOut()

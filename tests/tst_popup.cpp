@@ -6,6 +6,11 @@
 #include "tmemo.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -77,9 +82,14 @@ private slots:
     void stateTable();
     void reshowBringsBackTheSameWindow();
     void panelEnterRunsAtFirstShowing();
+    void pinningAgainFocusesTheLastControl_data();
+    void pinningAgainFocusesTheLastControl();
     void activationBrightensTheLinkGroup();
     void linkedHighlightsShareOnePopup();
     void formWithSameCaptionAndTagStopsTheBuild();
+    void onlyFormsStopTheBuild();
+    void menuGrabIsNoLeaving_data();
+    void menuGrabIsNoLeaving();
     void menuBarOfTheCardScreen();
     void groupPlacement_data();
     void groupPlacement();
@@ -170,10 +180,11 @@ void TestPopup::placementFollowsTheBoard_data()
     QTest::addColumn<QPoint>("expected");
     // Laid out at 195,53 with the panel at 640,424: the popup moves with the board,
     // then is kept on the 800 by 800 screen (the popup is 201 by 230 inside,
-    // 209 by 257 with the frame assumed before mapping).
-    QTest::newRow("board at its layout place: pulled back left") << QPoint(195, 53) << QPoint(591, 424);
+    // 205 by 234 with the offscreen platform's real frame, which replaces the
+    // one assumed before the window is shown).
+    QTest::newRow("board at its layout place: pulled back left") << QPoint(195, 53) << QPoint(595, 424);
     QTest::newRow("board moved up left") << QPoint(0, 0) << QPoint(445, 371);
-    QTest::newRow("far down: pulled back up") << QPoint(0, 300) << QPoint(445, 543);
+    QTest::newRow("far down: pulled back up") << QPoint(0, 300) << QPoint(445, 566);
     QTest::newRow("far up left: top 0") << QPoint(-300, -500) << QPoint(145, 0);
     QTest::newRow("far left: left 0") << QPoint(-700, -100) << QPoint(0, 271);
 }
@@ -187,7 +198,14 @@ void TestPopup::placementFollowsTheBoard()
     QCOMPARE(QPoint(screen.board->LayoutLeft(), screen.board->LayoutTop()), QPoint(195, 53));
     screen.board->move(boardAt);
     screen.highlight->MouseEnter(0);
-    QCOMPARE(screen.Popup()->pos(), expected);
+    TPopupForm *popup = screen.Popup();
+    QVERIFY(popup->frameGeometry().size() - popup->size() != TForm::AssumedFrame);
+    QTRY_VERIFY(!popup->OnFrameKnown);
+    QCOMPARE(popup->pos(), expected);
+    // Moved by the user afterwards, it stays where it is put.
+    popup->move(700, 100);
+    QTest::qWait(20);
+    QCOMPARE(popup->pos(), QPoint(700, 100));
 }
 
 void TestPopup::stateTable_data()
@@ -285,6 +303,49 @@ void TestPopup::panelEnterRunsAtFirstShowing()
     QCOMPARE(enters, 1);
 }
 
+void TestPopup::pinningAgainFocusesTheLastControl_data()
+{
+    QTest::addColumn<QString>("focused"); // what the user focused before Done
+    QTest::addColumn<QString>("pin");     // how the popup is pinned again
+    QTest::newRow("nothing, menu") << "" << "menu";
+    QTest::newRow("nothing, marker") << "" << "marker";
+    QTest::newRow("panel's edit, menu") << "BaseEdit" << "menu";
+    QTest::newRow("panel's edit, marker") << "BaseEdit" << "marker";
+    QTest::newRow("memo, menu") << "StatusMemo" << "menu";
+}
+
+void TestPopup::pinningAgainFocusesTheLastControl()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, pin);
+    BaseScreen screen;
+    auto *edit = new QLineEdit(screen.panel);
+    edit->setObjectName("BaseEdit");
+    edit->setGeometry(40, 88, 57, 21);
+    QVERIFY(screen.Show());
+    Act(screen, "menu");
+    TPopupForm *popup = screen.Popup();
+    QTRY_COMPARE(QApplication::focusWidget(), screen.panel);
+    QWidget *expected = screen.panel;
+    if (!focused.isEmpty()) {
+        expected = popup->findChild<QWidget *>(focused);
+        expected->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+    }
+    Act(screen, "done");
+    screen.window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &screen.window);
+
+    if (pin == "menu") {
+        Act(screen, "menu");
+    } else {
+        Act(screen, "hover");
+        Act(screen, "click");
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), popup);
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
+}
+
 void TestPopup::activationBrightensTheLinkGroup()
 {
     BaseScreen screen;
@@ -325,6 +386,79 @@ void TestPopup::formWithSameCaptionAndTagStopsTheBuild()
     QVERIFY(screen.Show());
     screen.highlight->MouseEnter(0);
     QCOMPARE(screen.Popup(), nullptr);
+}
+
+void TestPopup::onlyFormsStopTheBuild()
+{
+    // The menus' drop-downs and a combo box's list are top-level windows
+    // with an empty caption and tag 0, like this marker's popup would be.
+    BoardFixture screen;
+    screen.window.setWindowTitle("Setup");
+    auto *highlight = screen.AddHighlight("Untitled", "", htOptions);
+    QComboBox combo(screen.client);
+    combo.addItem("1");
+    QVERIFY(screen.Show());
+    combo.showPopup();
+    combo.hidePopup();
+    QWidget *list = combo.view()->window();
+    QVERIFY(list != &screen.window && list->windowTitle().isEmpty() && Component::Tag(list) == 0);
+    highlight->MouseEnter(0);
+    QVERIFY(highlight->Popup());
+    QVERIFY(highlight->Popup()->isVisible());
+}
+
+void TestPopup::menuGrabIsNoLeaving_data()
+{
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<bool>("chooseItem");
+    QTest::addColumn<bool>("pointerMoves");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("pinned, its checked item chosen: stays closed") << true << true << false << false << false;
+    QTest::newRow("hover-shown: stays open") << false << false << false << true << false;
+    QTest::newRow("hover-shown, pointer moved off meanwhile: closes") << false << false << true << false << false;
+}
+
+// The pointer rests on the marker while a menu opened by keyboard grabs it:
+// the grab sends the marker a leave, and an enter when the menu closes.
+void TestPopup::menuGrabIsNoLeaving()
+{
+    QFETCH(bool, pinned);
+    QFETCH(bool, chooseItem);
+    QFETCH(bool, pointerMoves);
+    QFETCH(bool, visible);
+    QFETCH(bool, checked);
+    BaseScreen screen;
+    QVERIFY(screen.Show());
+    const auto awayAfterwards = qScopeGuard([] { QCursor::setPos(Elsewhere); });
+    TBoardHighlight *marker = screen.highlight;
+    const QPoint onMarker = marker->mapToGlobal(marker->rect().center());
+    QCursor::setPos(onMarker);
+    QTRY_VERIFY(screen.Popup() && screen.Popup()->isVisible());
+    if (pinned)
+        Act(screen, "click");
+
+    QMenu *menu = screen.Group("&Settings")->Menu();
+    menu->popup(screen.window.mapToGlobal(QPoint(40, 0)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(marker, &leave);
+    QCOMPARE(screen.Popup()->isVisible(), true);
+    if (chooseItem)
+        Act(screen, "menu");
+    if (pointerMoves)
+        QCursor::setPos(Elsewhere);
+    menu->hide();
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    if (!pointerMoves) {
+        QEnterEvent enter(marker->rect().center(), marker->rect().center(), onMarker);
+        QCoreApplication::sendEvent(marker, &enter);
+    }
+    QTRY_COMPARE(screen.Popup()->isVisible(), visible);
+    QTest::qWait(20);
+    QCOMPARE(screen.Popup()->isVisible(), visible);
+    QCOMPARE(screen.Item()->Checked(), checked);
+    QCOMPARE(marker->Lit(), visible);
 }
 
 void TestPopup::menuBarOfTheCardScreen()

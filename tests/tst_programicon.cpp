@@ -2,6 +2,8 @@
 #include "template.h"
 #include "testmain.h"
 
+#include <QApplication>
+
 class TestProgramIcon : public QObject
 {
     Q_OBJECT
@@ -9,6 +11,7 @@ class TestProgramIcon : public QObject
 private slots:
     void everyInstalledSize();
     void showsTheGreenCard();
+    void givenToTheWindowsOnceOnScreen();
 };
 
 void TestProgramIcon::everyInstalledSize()
@@ -30,6 +33,17 @@ void TestProgramIcon::showsTheGreenCard()
     QVERIFY2(board.green() > 2 * board.red() && board.green() > 2 * board.blue(), qPrintable(board.name()));
     // The corners lie outside the card.
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+}
+
+void TestProgramIcon::givenToTheWindowsOnceOnScreen()
+{
+    TMainForm form;
+    QApplication::setWindowIcon(QIcon());
+    form.show();
+    SetProgramIconAfterFirstFrame(&form);
+    QTRY_VERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.windowIcon().availableSizes(), ProgramIcon().availableSizes());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), ProgramIcon().availableSizes());
 }
 
 SETUP_TEST_MAIN(TestProgramIcon)

@@ -143,6 +143,7 @@ private slots:
     void headerLabelSpansTheClientArea();
     void techWindow();
     void closeButtonsAndEscOnlyHide();
+    void windowsOpenWithFocusOnClose();
     void cardList_data();
     void cardList();
     void installedCardsWindowAndMenuItem();
@@ -338,6 +339,23 @@ void TestSetupSupporter::closeButtonsAndEscOnlyHide()
     QVERIFY(cards);
 }
 
+void TestSetupSupporter::windowsOpenWithFocusOnClose()
+{
+    LLQLDEVDRV::SetDriverLibraryPath(DRIVER_FIXTURE_COMPLETE);
+    Host host;
+    host.DescribeCards({QStringLiteral("Card 0")});
+    QVERIFY(host.BuildOnIdle());
+    TPCIForm *cards = host.supporter->PCIForm();
+    QTRY_COMPARE(QApplication::activeWindow(), cards);
+    QCOMPARE(QApplication::focusWidget(), cards->CloseButton);
+
+    TTechForm *tech = host.supporter->TechForm();
+    tech->show();
+    tech->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), tech);
+    QCOMPARE(QApplication::focusWidget(), tech->CloseButton);
+}
+
 void TestSetupSupporter::cardList_data()
 {
     QTest::addColumn<QString>("library");
@@ -506,6 +524,8 @@ void TestSetupSupporter::cardStringExceptionEndsTheBuild()
     QVERIFY(host.BuildOnIdle());
     QCOMPARE(FReports, QStringList{"Card 1 does not answer"});
     QCOMPARE(host.Header(), QString());
+    // The line collected before the failure stays.
+    QCOMPARE(host.supporter->PCIForm()->PCIMemo->Lines(), QStringList{"card"});
     QVERIFY(host.supporter->PCIForm()->isVisible());
     // No timer runs, so the Help window stays closed.
     QTest::qWait(300);

@@ -34,11 +34,24 @@ QImage Render(TTwoJumper &jumper)
     return jumper.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The pin boxes of a 34 by 18 picture, lying.
-bool InPinBox(int x, int y)
+// The jumper's picture at the screen's pixel density, in device pixels.
+QRect Device(const QRect &box, qreal ratio)
 {
-    const bool row = y >= 6 && y < 12;
-    return row && ((x >= 8 && x < 14) || (x >= 20 && x < 26));
+    return QRect(QPoint(qRound(box.left() * ratio), qRound(box.top() * ratio)),
+                 QPoint(qRound((box.right() + 1) * ratio) - 1, qRound((box.bottom() + 1) * ratio) - 1));
+}
+
+// The smallest rectangle around the pixels of one colour within `area`.
+QRect BoundsOf(const QImage &image, QRgb colour, const QRect &area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 } // namespace
@@ -53,11 +66,14 @@ private slots:
     void defaults();
     void lyingPicture_data();
     void lyingPicture();
-    void pinsStayInTheirBoxes_data();
-    void pinsStayInTheirBoxes();
+    void pinsFillTheirBoxes_data();
+    void pinsFillTheirBoxes();
+    void openBodyIsSymmetric_data();
+    void openBodyIsSymmetric();
     void turnedPictures_data();
     void turnedPictures();
     void backgroundFollowsRadioPanel();
+    void pictureRedrawnOnlyWhenItsInputsChange();
     void axisChangeSwapsSizeAtNextPaint_data();
     void axisChangeSwapsSizeAtNextPaint();
     void sizeSetWithOrientationBeforeFirstPaintStays();
@@ -150,26 +166,97 @@ void TestTwoJumper::lyingPicture()
     QCOMPARE(QColor(image.pixel(point)).name(), QColor(colours.value(expected)).name());
 }
 
-void TestTwoJumper::pinsStayInTheirBoxes_data()
+void TestTwoJumper::pinsFillTheirBoxes_data()
 {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("open") << false;
-    QTest::newRow("closed") << true;
+    QTest::addColumn<QRect>("pin1");
+    QTest::addColumn<QRect>("pin2");
+    // Each pin fills the box (cx - r, cy - r)-(cx + r, cy + r), right and bottom edges outside.
+    QTest::newRow("34x18 open") << QSize(34, 18) << int(otUp) << false << QRect(8, 6, 6, 6) << QRect(20, 6, 6, 6);
+    QTest::newRow("34x18 closed") << QSize(34, 18) << int(otUp) << true << QRect(8, 6, 6, 6) << QRect(20, 6, 6, 6);
+    QTest::newRow("40x10") << QSize(40, 10) << int(otUp) << false << QRect(10, 3, 4, 4) << QRect(26, 3, 4, 4);
+    QTest::newRow("50x24") << QSize(50, 24) << int(otUp) << false << QRect(11, 8, 8, 8) << QRect(31, 8, 8, 8);
+    QTest::newRow("35x17") << QSize(35, 17) << int(otUp) << false << QRect(8, 5, 6, 6) << QRect(21, 5, 6, 6);
+    QTest::newRow("35x17 down") << QSize(35, 17) << int(otDown) << false << QRect(8, 6, 6, 6) << QRect(21, 6, 6, 6);
+    QTest::newRow("18x34 left") << QSize(18, 34) << int(otLeft) << false << QRect(6, 8, 6, 6) << QRect(6, 20, 6, 6);
+    QTest::newRow("17x35 right") << QSize(17, 35) << int(otRight) << false << QRect(6, 8, 6, 6)
+                                 << QRect(6, 21, 6, 6);
 }
 
-void TestTwoJumper::pinsStayInTheirBoxes()
+void TestTwoJumper::pinsFillTheirBoxes()
 {
+    QFETCH(QSize, size);
+    QFETCH(int, orientation);
     QFETCH(bool, closed);
+    QFETCH(QRect, pin1);
+    QFETCH(QRect, pin2);
     QWidget parent;
     TTwoJumper jumper(&parent);
+    jumper.resize(size);
+    jumper.SetOrientation(TOrientationType(orientation));
     jumper.SetClosed(closed);
     const QImage image = Render(jumper);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == Yellow)
-                QVERIFY2(InPinBox(x, y), qPrintable(QString("pin pixel at %1,%2").arg(x).arg(y)));
+    const qreal ratio = jumper.devicePixelRatioF();
+    QCOMPARE(image.size(), size * ratio);
+    // The first pin lies in the top or left half, the second in the other.
+    const bool standing = size.height() > size.width();
+    const QRect all = image.rect();
+    const QRect firstHalf = standing ? all.adjusted(0, 0, 0, -all.height() / 2) : all.adjusted(0, 0, -all.width() / 2, 0);
+    const QRect secondHalf = standing ? all.adjusted(0, all.height() / 2, 0, 0) : all.adjusted(all.width() / 2, 0, 0, 0);
+    QCOMPARE(BoundsOf(image, Yellow, firstHalf), Device(pin1, ratio));
+    QCOMPARE(BoundsOf(image, Yellow, secondHalf), Device(pin2, ratio));
+    // Round, yet touching every side of its box at the middle.
+    const QRect box = Device(pin1, ratio);
+    QCOMPARE(image.pixel(box.left(), box.top()), closed ? Maroon : Grey);
+    QCOMPARE(image.pixel(box.left(), box.center().y()), Yellow);
+    QCOMPARE(image.pixel(box.center().x(), box.top()), Yellow);
+}
+
+void TestTwoJumper::openBodyIsSymmetric_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("34x18") << QSize(34, 18) << int(otUp);
+    QTest::newRow("40x10") << QSize(40, 10) << int(otUp);
+    QTest::newRow("50x24") << QSize(50, 24) << int(otUp);
+    QTest::newRow("35x17") << QSize(35, 17) << int(otUp);
+    QTest::newRow("18x34 left") << QSize(18, 34) << int(otLeft);
+    QTest::newRow("24x50 right") << QSize(24, 50) << int(otRight);
+}
+
+void TestTwoJumper::openBodyIsSymmetric()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, orientation);
+    QWidget parent;
+    TTwoJumper jumper(&parent);
+    jumper.resize(size);
+    jumper.SetOrientation(TOrientationType(orientation));
+    // Pins in the body's colour leave the body alone in the picture.
+    jumper.SetPinColor(jumper.BaseColor());
+    const QImage image = Render(jumper);
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QString where = QString("%1,%2").arg(x).arg(y);
+            QVERIFY2(image.pixel(x, y) == image.pixel(w - 1 - x, y), qPrintable("left-right at " + where));
+            QVERIFY2(image.pixel(x, y) == image.pixel(x, h - 1 - y), qPrintable("top-bottom at " + where));
         }
     }
+    // The rounded corners cut off the same, visible, number of pixels each.
+    const QRgb face = SystemColors::BtnFace().rgb();
+    const QRect body = image.rect().adjusted(1, 1, -1, -1);
+    const QRect corner(body.topLeft(), body.size() / 2);
+    int cutOff = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y) {
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            cutOff += image.pixel(x, y) == face ? 1 : 0;
+    }
+    QVERIFY(cutOff > 0);
+    QVERIFY(cutOff < corner.width() * corner.height() / 2);
 }
 
 void TestTwoJumper::turnedPictures_data()
@@ -222,6 +309,32 @@ void TestTwoJumper::backgroundFollowsRadioPanel()
     panel.SetColor(QColor(10, 200, 30));
     TTwoJumper jumper(&panel);
     QCOMPARE(Render(jumper).pixel(0, 0), qRgb(10, 200, 30));
+}
+
+void TestTwoJumper::pictureRedrawnOnlyWhenItsInputsChange()
+{
+    TRadioPanel panel;
+    auto *jumper = new TTwoJumper(&panel);
+    Render(*jumper);
+    const qint64 first = jumper->ShowBitmap().cacheKey();
+    Render(*jumper);
+    QCOMPARE(jumper->ShowBitmap().cacheKey(), first);
+
+    // Each input of the picture redraws it, and the new picture is shown.
+    const std::function<void()> changes[] = {
+        [&] { jumper->SetClosed(true); },
+        [&] { jumper->SetJumperColor(Qt::blue); },
+        [&] { panel.SetColor(Qt::green); },
+        [&] { jumper->resize(40, 18); },
+    };
+    qint64 previous = first;
+    for (const auto &change : changes) {
+        change();
+        const QImage shown = Render(*jumper);
+        QVERIFY(jumper->ShowBitmap().cacheKey() != previous);
+        QCOMPARE(shown, jumper->ShowBitmap().convertToFormat(QImage::Format_RGB32));
+        previous = jumper->ShowBitmap().cacheKey();
+    }
 }
 
 void TestTwoJumper::axisChangeSwapsSizeAtNextPaint_data()

@@ -12,10 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-try:
-    import xsession as x
-except ImportError:
-    import realwindow as x
+import xsession as x  # noqa: E402
 
 # The example's layout: the board picture, the calibration marker on it and
 # the calibration panel's controls, in the panel's own coordinates.
