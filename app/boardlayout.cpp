@@ -55,7 +55,7 @@ void TMainForm::CreateBoard()
     // Shown stretched to the board: decoded at that size where it is smaller.
     photograph.LoadFromFile(QString::fromLatin1(CardPhotograph),
                             BoardImage1->size() * BoardImage1->devicePixelRatioF());
-    BoardImage1->SetPicture(photograph);
+    BoardImage1->SetPicture(&photograph);
     BoardImage1->SetStretch(true);
     BoardImage1->setAccessibleName(QString::fromLatin1(CardName));
 

@@ -191,8 +191,7 @@ void TBoardHighlight::MouseLeave(int fromLinked)
 
 void TBoardHighlight::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    TGraphicControl::Click();
     Pin();
 }
 

@@ -23,7 +23,16 @@ class TBoardHighlight : public TGraphicControl
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     Q_PROPERTY(SetupTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(ControlTypes::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(TAnchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TSizeConstraints Constraints READ Constraints WRITE SetConstraints)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
 public:
     explicit TBoardHighlight(QWidget *parent = nullptr);
@@ -87,8 +96,6 @@ public:
     void MenuItemClick(QObject *sender);
     void PreviousClick(QObject *sender);
     void NextClick(QObject *sender);
-
-    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,7 +11,7 @@
 #include <cmath>
 
 TBoardImage::TBoardImage(QWidget *parent)
-    : QWidget(parent)
+    : TCustomPanel(parent)
 {
     resize(105, 105);
     // A panel's own button-face background, where the picture does not reach.
@@ -22,6 +22,12 @@ TBoardImage::TBoardImage(QWidget *parent)
     FPicture.OnChange = [this] { HandlePictureChange(); };
     if (parent)
         parent->installEventFilter(this);
+}
+
+void TBoardImage::SetPicture(const TPicture *picture)
+{
+    const TPicture empty;
+    FPicture.Assign(picture ? *picture : empty);
 }
 
 void TBoardImage::SetScale(bool scale)
@@ -211,7 +217,7 @@ bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
     if (watched == parentWidget() && event->type() == QEvent::Resize && FCenterOnForm && FLayoutTaken
         && !Component::Designing(this))
         CenterOnParent();
-    return QWidget::eventFilter(watched, event);
+    return TCustomPanel::eventFilter(watched, event);
 }
 
 bool TBoardImage::event(QEvent *event)
@@ -226,7 +232,7 @@ bool TBoardImage::event(QEvent *event)
         ShowFirstHighlight(static_cast<TShowFirstHighlightEvent *>(event)->WParam);
         return true;
     }
-    return QWidget::event(event);
+    return TCustomPanel::event(event);
 }
 
 void TBoardImage::ShowFirstHighlight(int wParam)

@@ -4,21 +4,36 @@
 #include "tmainmenu.h"
 #include "tpicture.h"
 
+#include "tcustompanel.h"
+
 #include <QPointer>
-#include <QWidget>
 
 // Shows the card photograph and carries the highlight markers as children.
 // It keeps itself centred on its window and remembers where the layout put it,
 // so popups can be placed relative to the card.
-class TBoardImage : public QWidget
+//
+// OnClick, OnDblClick, OnMouseDown, OnMouseMove and OnMouseUp come from TControl.
+class TBoardImage : public TCustomPanel
 {
     Q_OBJECT
+    Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
+    Q_PROPERTY(TMainMenu *Menu READ Menu WRITE SetMenu)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
     Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(ControlTypes::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(TAnchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(TSizeConstraints Constraints READ Constraints WRITE SetConstraints)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(TPicture *Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(QMenu *PopupMenu READ PopupMenu WRITE SetPopupMenu)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
 public:
     explicit TBoardImage(QWidget *parent = nullptr);
@@ -41,9 +56,9 @@ public:
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);
 
-    TPicture &Picture() { return FPicture; }
-    // Copies `picture` into the image's own picture.
-    void SetPicture(const TPicture &picture) { FPicture.Assign(picture); }
+    TPicture *Picture() { return &FPicture; }
+    // Copies `picture` into the image's own picture; none empties it.
+    void SetPicture(const TPicture *picture);
 
     double AspectRatio() const { return FAspectRatio; }
     bool Painting() const { return FPainting; }

@@ -4,25 +4,17 @@
 #include "systemcolors.h"
 #include "twojumper.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 
 TRadioPanel::TRadioPanel(QWidget *parent)
-    : QWidget(parent)
+    : TCustomPanel(parent)
     , FColor(SystemColors::BtnFace())
 {
-    Anchors::Set(this, akLeft | akTop);
+    SetAnchors(akLeft | akTop);
     resize(194, 100);
     setVisible(false);
-    SetColor(FColor);
-    connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
-}
-
-// The application's focus signal outlives the panel's own part: a focus change
-// while the base destructors run would reach a half-destroyed panel.
-TRadioPanel::~TRadioPanel()
-{
-    disconnect(qApp, nullptr, this, nullptr);
+    ApplyColor(FColor);
 }
 
 void TRadioPanel::SetFinalAnchors(TAnchors anchors)
@@ -34,6 +26,12 @@ void TRadioPanel::SetFinalAnchors(TAnchors anchors)
 
 void TRadioPanel::SetColor(const QColor &color)
 {
+    FParentColor = false;
+    ApplyColor(color);
+}
+
+void TRadioPanel::ApplyColor(const QColor &color)
+{
     if (color == FColor && palette().color(QPalette::Window) == color)
         return;
     FColor = color;
@@ -43,28 +41,95 @@ void TRadioPanel::SetColor(const QColor &color)
     update();
 }
 
+namespace {
+
+// Stores `value` and refreshes the panel; the same value does nothing.
+template <typename T, typename Refresh>
+void Change(T &field, T value, Refresh refresh)
+{
+    if (field == value)
+        return;
+    field = value;
+    refresh();
+}
+
+} // namespace
+
 void TRadioPanel::SetBevelOuter(TBevelCut bevel)
 {
-    if (bevel == FBevelOuter)
-        return;
-    FBevelOuter = bevel;
-    update();
+    Change(FBevelOuter, bevel, [this] { UpdateMargins(); });
 }
 
 void TRadioPanel::SetBevelInner(TBevelCut bevel)
 {
-    if (bevel == FBevelInner)
-        return;
-    FBevelInner = bevel;
-    update();
+    Change(FBevelInner, bevel, [this] { UpdateMargins(); });
 }
 
 void TRadioPanel::SetBevelWidth(int width)
 {
-    if (width == FBevelWidth)
-        return;
-    FBevelWidth = width;
+    Change(FBevelWidth, width, [this] { UpdateMargins(); });
+}
+
+void TRadioPanel::SetBorderWidth(int width)
+{
+    Change(FBorderWidth, std::max(width, 0), [this] { UpdateMargins(); });
+}
+
+void TRadioPanel::SetBorderStyle(TBorderStyle style)
+{
+    Change(FBorderStyle, style, [this] { UpdateMargins(); });
+}
+
+void TRadioPanel::UpdateMargins()
+{
+    const int bevels = (FBevelOuter != bvNone) + (FBevelInner != bvNone);
+    const int margin = (FBorderStyle == bsSingle) + FBorderWidth + bevels * FBevelWidth;
+    setContentsMargins(margin, margin, margin, margin);
     update();
+}
+
+void TRadioPanel::SetParentColor(bool follow)
+{
+    FParentColor = follow;
+    if (follow && parentWidget())
+        ApplyColor(parentWidget()->palette().color(QPalette::Window));
+}
+
+void TRadioPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange && FParentColor)
+        SetParentColor(true);
+    TCustomPanel::changeEvent(event);
+}
+
+void TRadioPanel::SetParentFont(bool follow)
+{
+    QFont own = font();
+    // A font that resolves nothing is the parent's.
+    own.setResolveMask(follow ? 0 : QFont::AllPropertiesResolved);
+    setFont(own);
+}
+
+void TRadioPanel::SetTabStop(bool stop)
+{
+    setFocusPolicy(stop ? Qt::FocusPolicy(focusPolicy() | Qt::TabFocus)
+                        : Qt::FocusPolicy(focusPolicy() & ~Qt::TabFocus));
+}
+
+void TRadioPanel::SetTabOrder(int order)
+{
+    FTabOrder = order;
+    if (!parentWidget())
+        return;
+    QList<TRadioPanel *> ordered;
+    for (TRadioPanel *sibling : parentWidget()->findChildren<TRadioPanel *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling->FTabOrder >= 0)
+            ordered.append(sibling);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [](const TRadioPanel *a, const TRadioPanel *b) { return a->FTabOrder < b->FTabOrder; });
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
 void TRadioPanel::SelectJumper(TTwoJumper *jumper)
@@ -81,24 +146,6 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
     }
     if (changed && OnRadioChange)
         OnRadioChange(jumper);
-}
-
-bool TRadioPanel::Contains(const QWidget *widget) const
-{
-    return widget && (widget == this || isAncestorOf(widget));
-}
-
-void TRadioPanel::FocusChanged(QWidget *, QWidget *now)
-{
-    // Compared with the last focus of the same window rather than with `old`:
-    // when a window is activated again, `old` lies in another window (or is
-    // none) although the focus inside this window never moved.
-    if (!now || now->window() != window())
-        return;
-    const bool cameFromOutside = !FLastFocus || FLastFocus->window() != now->window() || !Contains(FLastFocus);
-    FLastFocus = now;
-    if (OnEnter && Contains(now) && cameFromOutside)
-        OnEnter(this);
 }
 
 void TRadioPanel::DrawBevel(QPainter &painter, QRect &rect, TBevelCut cut) const
@@ -130,6 +177,12 @@ void TRadioPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), FColor);
     QRect bevel = rect();
+    if (FBorderStyle == bsSingle) {
+        painter.setPen(Qt::black);
+        painter.drawRect(bevel.adjusted(0, 0, -1, -1));
+        bevel.adjust(1, 1, -1, -1);
+    }
     DrawBevel(painter, bevel, FBevelOuter);
+    bevel.adjust(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
     DrawBevel(painter, bevel, FBevelInner);
 }

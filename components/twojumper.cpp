@@ -194,6 +194,5 @@ void TTwoJumper::Click()
         if (panel->RadioEnabled())
             panel->SelectJumper(this);
     }
-    if (OnClick)
-        OnClick(this);
+    TGraphicControl::Click();
 }

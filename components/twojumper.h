@@ -8,7 +8,8 @@
 #include <QImage>
 
 // Pictures one two-pin jumper position of a card: a header with two bare pins
-// (open) or with a shunt over both (closed). A click toggles it.
+// (open) or with a shunt over both (closed). A click toggles it. OnClick,
+// OnMouseDown, OnMouseMove and OnMouseUp come from TControl.
 class TTwoJumper : public TGraphicControl
 {
     Q_OBJECT
@@ -18,6 +19,14 @@ class TTwoJumper : public TGraphicControl
     Q_PROPERTY(QColor JumperColor READ JumperColor WRITE SetJumperColor)
     Q_PROPERTY(SetupTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(SetupTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(ControlTypes::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(TAnchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TSizeConstraints Constraints READ Constraints WRITE SetConstraints)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
 public:
     explicit TTwoJumper(QWidget *parent = nullptr);
@@ -35,8 +44,6 @@ public:
     void SetOrientation(TOrientationType orientation);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
-
-    TNotifyEvent OnClick;
 
     // Toggles the jumper, lets a radio-panel parent run its radio pass, then
     // raises OnClick; the mouse calls it for a press and release inside.

@@ -8,7 +8,8 @@
 
 namespace {
 
-const char AnchorsProperty[] = "Anchors";
+// Kept apart from the controls' published Anchors, which read and write it here.
+const char AnchorsProperty[] = "_setup_anchors";
 
 struct AnchorRule
 {

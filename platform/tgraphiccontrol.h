@@ -1,24 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "tcontrol.h"
 
-// A windowless control that the mouse clicks: a left press and a release
-// inside it make one Click; the second press of a double click makes none.
-class TGraphicControl : public QWidget
+// A windowless control: it paints on its parent's surface and takes the
+// parent's mouse input, which on Qt is a plain (alien) widget.
+class TGraphicControl : public TControl
 {
     Q_OBJECT
 
 public:
     explicit TGraphicControl(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(TGraphicControl)
-
-    virtual void Click() = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    bool FPressed = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMetaType>
 #include <QImage>
 #include <QPicture>
 
@@ -64,3 +65,7 @@ private:
     bool FTransparent = false;
     bool FPaletteModified = false;
 };
+
+// Carried by pointer in published properties, as the owner keeps the picture.
+Q_DECLARE_OPAQUE_POINTER(TPicture *)
+Q_DECLARE_METATYPE(TPicture *)

@@ -1,5 +1,6 @@
 #include "boardfixture.h"
 #include "component.h"
+#include "publishedproperties.h"
 #include "testmain.h"
 
 using namespace MessageBoxFlags;
@@ -9,6 +10,8 @@ class TestBoardHighlight : public QObject
     Q_OBJECT
 
 private slots:
+    void publishedDefaults_data();
+    void publishedDefaults();
     void cleanup() { TApplication::SetMessageBoxResponder(nullptr); }
     void nameStems_data();
     void nameStems();
@@ -26,6 +29,31 @@ private slots:
     void popupActiveReachesEachLinkedOnce();
     void withoutBoardParentNoMenuAndNoLinks();
 };
+
+void TestBoardHighlight::publishedDefaults_data()
+{
+    PublishedRows({
+        {"CreatePopup", true},
+        {"HighlightType", QVariant::fromValue(htSettings)},
+        {"RadioPanel", QVariant::fromValue<TRadioPanel *>(nullptr)},
+        {"Title", QString()},
+        {"Align", QVariant::fromValue(alNone)},
+        {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
+        {"Enabled", true},
+        {"Constraints", QVariant::fromValue(TSizeConstraints())},
+        {"ParentShowHint", true},
+        {"ShowHint", false},
+        {"Hint", QString()},
+        {"Visible", true},
+    });
+}
+
+void TestBoardHighlight::publishedDefaults()
+{
+    QWidget parent;
+    const TBoardHighlight highlight(&parent);
+    CheckPublished(highlight);
+}
 
 void TestBoardHighlight::nameStems_data()
 {

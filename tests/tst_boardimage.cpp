@@ -2,6 +2,7 @@
 #include "boardimage.h"
 #include "component.h"
 #include "showfirsthighlightevent.h"
+#include "publishedproperties.h"
 #include "systemcolors.h"
 #include "testmain.h"
 
@@ -13,7 +14,7 @@ void LoadPicture(TBoardImage *board, int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     picture.SetImage(image);
-    board->SetPicture(picture);
+    board->SetPicture(&picture);
 }
 
 // A board image at its layout place with the card's settings.
@@ -37,6 +38,8 @@ class TestBoardImage : public QObject
     Q_OBJECT
 
 private slots:
+    void publishedDefaults_data();
+    void publishedDefaults();
     void defaults();
     void aspectRatioFollowsPicture();
     void designScaleRoundsHalvesToEven_data();
@@ -57,6 +60,41 @@ private slots:
     void showFirstHighlightWithoutFirstIsIgnored();
     void showFirstHighlightEntersClicksLeaves();
 };
+
+void TestBoardImage::publishedDefaults_data()
+{
+    PublishedRows({
+        {"First", QVariant::fromValue<TBoardHighlight *>(nullptr)},
+        {"Menu", QVariant::fromValue<TMainMenu *>(nullptr)},
+        {"CenterOnForm", true},
+        {"Scale", true},
+        {"Align", QVariant::fromValue(alNone)},
+        {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
+        {"AutoSize", true},
+        {"Center", false},
+        {"Constraints", QVariant::fromValue(TSizeConstraints())},
+        {"Enabled", true},
+        {"ParentShowHint", true},
+        {"Picture", QVariant()},
+        {"PopupMenu", QVariant::fromValue<QMenu *>(nullptr)},
+        {"ShowHint", false},
+        {"Hint", QString()},
+        {"Stretch", false},
+        {"Transparent", false},
+        {"Visible", true},
+    });
+}
+
+void TestBoardImage::publishedDefaults()
+{
+    QWidget parent;
+    TBoardImage board(&parent);
+    CheckPublished(board);
+    // The picture is the image's own: published by pointer, empty when new.
+    const auto *picture = board.property("Picture").value<TPicture *>();
+    QCOMPARE(picture, board.Picture());
+    QVERIFY(!picture->HasGraphic());
+}
 
 void TestBoardImage::defaults()
 {
@@ -116,7 +154,7 @@ void TestBoardImage::emptySideLeavesRatioAndSize()
     QCOMPARE(board.size(), QSize(600, 554));
     board.resize(50, 60);
     TPicture empty;
-    board.SetPicture(empty);
+    board.SetPicture(&empty);
     QCOMPARE(board.AspectRatio(), 554.0 / 600.0);
     QCOMPARE(board.size(), QSize(50, 60));
 }
@@ -220,14 +258,14 @@ void TestBoardImage::iconKeepsItsOwnTransparency()
     board.SetTransparent(false);
     TPicture icon;
     icon.SetIcon(QIcon(), QSize(32, 32));
-    board.SetPicture(icon);
-    QVERIFY(board.Picture().Transparent());
+    board.SetPicture(&icon);
+    QVERIFY(board.Picture()->Transparent());
     QVERIFY(!board.testAttribute(Qt::WA_OpaquePaintEvent));
 
     // An image takes the board's transparency.
     board.SetTransparent(true);
     LoadPicture(&board, 10, 10);
-    QVERIFY(board.Picture().Transparent());
+    QVERIFY(board.Picture()->Transparent());
 }
 
 void TestBoardImage::uncoveredAreaShowsButtonFace_data()

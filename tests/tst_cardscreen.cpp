@@ -125,8 +125,8 @@ void TestCardScreen::noPanelShowsOnTheMainWindow()
     for (const TRadioPanel *panel : panels)
         QVERIFY2(!panel->isVisible(), qPrintable(panel->objectName()));
     QVERIFY(form.BoardImage1->isVisible());
-    QCOMPARE(form.BoardImage1->Picture().Width(), 600);
-    QCOMPARE(form.BoardImage1->Picture().Height(), 554);
+    QCOMPARE(form.BoardImage1->Picture()->Width(), 600);
+    QCOMPARE(form.BoardImage1->Picture()->Height(), 554);
 }
 
 void TestCardScreen::basePopupShowsTheStartingAddress()
@@ -221,7 +221,7 @@ void TestCardScreen::photographDecodedAtTheSizeShown()
 void TestCardScreen::photographCloseToTheFullDecode()
 {
     TMainForm form;
-    const QImage decoded = form.BoardImage1->Picture().Image().convertToFormat(QImage::Format_RGB32);
+    const QImage decoded = form.BoardImage1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(decoded.size(), QSize(433, 400));
     const QImage full = QImage(QStringLiteral(":/card.jpg"))
                             .scaled(decoded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

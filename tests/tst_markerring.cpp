@@ -180,7 +180,7 @@ void TestMarkerRing::stateImagesCaptureTheBoard()
     board.SetStretch(true);
     TPicture source;
     source.SetImage(picture);
-    board.SetPicture(source);
+    board.SetPicture(&source);
     TBoardHighlight highlight(&board);
     highlight.setGeometry(10, 10, 65, 65);
     highlight.BuildStateBitmaps();

@@ -2,6 +2,7 @@
 #include "component.h"
 #include "exceptions.h"
 #include "testmain.h"
+#include "tcustompanel.h"
 #include "tgraphiccontrol.h"
 #include "tlabel.h"
 #include "tmainmenu.h"
@@ -9,6 +10,7 @@
 #include "windowsystem.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -27,6 +29,12 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void mouseEventsAroundClick();
+    void doubleClickRaisesDblClickAndNoClick();
+    void alignDocksInOrder();
+    void showHintFollowsParentUntilSet();
+    void panelEnterAndExit();
+    void panelResizeEvents();
     void cleanup() { TApplication::SetMessageBoxResponder(nullptr); }
     void uniqueNamesIgnoreCase_data();
     void uniqueNamesIgnoreCase();
@@ -259,6 +267,125 @@ void TestPlatform::anchorsFollowParent()
     Anchors::Realign(&parent);
     QCOMPARE(child.geometry(), expected);
     QCOMPARE(int(Anchors::Get(&child)), anchors);
+}
+
+namespace {
+
+// A control whose mouse and click events write one letter each into a log.
+struct TLoggedControl : TGraphicControl
+{
+    explicit TLoggedControl(QWidget *parent)
+        : TGraphicControl(parent)
+    {
+        OnMouseDown = [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            Log += QStringLiteral("D%1,%2 ").arg(x).arg(y);
+        };
+        OnMouseUp = [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { Log += "U "; };
+        OnClick = [this](QObject *) { Log += "C "; };
+        OnDblClick = [this](QObject *) { Log += "2 "; };
+    }
+    QString Log;
+};
+
+} // namespace
+
+void TestPlatform::mouseEventsAroundClick()
+{
+    QWidget form;
+    TLoggedControl control(&form);
+    control.resize(20, 20);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(5, 7));
+    QCOMPARE(control.Log, QString("D5,7 C U "));
+    // Released outside: no click, as on the platform.
+    control.Log.clear();
+    QTest::mousePress(&control, Qt::LeftButton, {}, QPoint(5, 7));
+    QTest::mouseRelease(&control, Qt::LeftButton, {}, QPoint(50, 7));
+    QCOMPARE(control.Log, QString("D5,7 U "));
+}
+
+void TestPlatform::doubleClickRaisesDblClickAndNoClick()
+{
+    QWidget form;
+    TLoggedControl control(&form);
+    control.resize(20, 20);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseDClick(&control, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(control.Log.count(u'C'), 0);
+    QCOMPARE(control.Log.count(u'2'), 1);
+}
+
+void TestPlatform::alignDocksInOrder()
+{
+    QWidget form;
+    form.resize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TGraphicControl client(&form), top(&form), left(&form);
+    top.resize(50, 10);
+    left.resize(30, 50);
+    client.SetAlign(alClient);
+    top.SetAlign(alTop);
+    left.SetAlign(alLeft);
+    QCOMPARE(top.geometry(), QRect(0, 0, 200, 10));
+    QCOMPARE(left.geometry(), QRect(0, 10, 30, 90));
+    QCOMPARE(client.geometry(), QRect(30, 10, 170, 90));
+    form.resize(300, 150);
+    QTest::qWait(0);
+    QCOMPARE(client.geometry(), QRect(30, 10, 270, 140));
+}
+
+void TestPlatform::showHintFollowsParentUntilSet()
+{
+    TCustomPanel panel;
+    TGraphicControl control(&panel);
+    QCOMPARE(control.ShowHint(), false);
+    panel.SetShowHint(true);
+    QCOMPARE(control.ShowHint(), true);
+    control.SetShowHint(false);
+    QCOMPARE(control.ParentShowHint(), false);
+    QCOMPARE(control.ShowHint(), false);
+}
+
+void TestPlatform::panelEnterAndExit()
+{
+    QWidget form;
+    TCustomPanel panel(&form);
+    QLineEdit inside(&panel), outside(&form);
+    outside.move(0, 50);
+    QString log;
+    panel.OnEnter = [&](QObject *) { log += "E"; };
+    panel.OnExit = [&](QObject *) { log += "X"; };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    outside.setFocus();
+    log.clear();
+    inside.setFocus();
+    outside.setFocus();
+    QCOMPARE(log, QString("EX"));
+}
+
+void TestPlatform::panelResizeEvents()
+{
+    QWidget form;
+    TCustomPanel panel(&form);
+    int resizes = 0;
+    panel.OnResize = [&](QObject *) { ++resizes; };
+    panel.OnCanResize = [](QObject *, int &width, int &, bool &resize) {
+        resize = width <= 300;
+    };
+    panel.OnConstrainedResize = [](QObject *, int &minWidth, int &, int &, int &) { minWidth = 40; };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    panel.resize(100, 50);
+    QCOMPARE(panel.size(), QSize(100, 50));
+    panel.resize(400, 50);
+    QCOMPARE(panel.size(), QSize(100, 50));
+    panel.resize(10, 60);
+    QCOMPARE(panel.size(), QSize(40, 60));
+    QVERIFY(resizes >= 2);
 }
 
 SETUP_TEST_MAIN(TestPlatform)

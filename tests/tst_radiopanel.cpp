@@ -1,6 +1,7 @@
 #include "component.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
+#include "publishedproperties.h"
 #include "testmain.h"
 #include "twojumper.h"
 
@@ -33,6 +34,8 @@ class TestRadioPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void publishedDefaults_data();
+    void publishedDefaults();
     void defaults();
     void hiddenPanelKeepsItsBoundsWhenParentResizes();
     void linesAreCopied();
@@ -43,6 +46,43 @@ private slots:
     void designStateFirstPaintHidesPanel();
     void enterFiresWhenFocusComesFromOutside();
 };
+
+void TestRadioPanel::publishedDefaults_data()
+{
+    PublishedRows({
+        {"RadioEnabled", false},
+        {"Lines", QStringList()},
+        {"MemoHeight", 58},
+        {"FinalAnchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
+        {"Align", QVariant::fromValue(alNone)},
+        {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
+        {"BevelInner", QVariant::fromValue(bvNone)},
+        {"BevelOuter", QVariant::fromValue(bvNone)},
+        {"BevelWidth", 1},
+        {"BorderWidth", 0},
+        {"BorderStyle", QVariant::fromValue(bsNone)},
+        {"Color", SystemColors::BtnFace()},
+        {"Constraints", QVariant::fromValue(TSizeConstraints())},
+        {"Enabled", true},
+        {"FullRepaint", true},
+        {"ParentColor", false},
+        {"ParentFont", true},
+        {"ParentShowHint", true},
+        {"PopupMenu", QVariant::fromValue<QMenu *>(nullptr)},
+        {"ShowHint", false},
+        {"Hint", QString()},
+        {"TabOrder", -1},
+        {"TabStop", false},
+        {"Visible", false},
+    });
+}
+
+void TestRadioPanel::publishedDefaults()
+{
+    QWidget parent;
+    const TRadioPanel panel(&parent);
+    CheckPublished(panel);
+}
 
 void TestRadioPanel::defaults()
 {

@@ -5,6 +5,7 @@
 #include "setupsupporter.h"
 #include "tbutton.h"
 #include "techform.h"
+#include "publishedproperties.h"
 #include "testmain.h"
 #include "tmainmenu.h"
 #include "tmemo.h"
@@ -132,6 +133,8 @@ class TestSetupSupporter : public QObject
     Q_OBJECT
 
 private slots:
+    void publishedDefaults_data();
+    void publishedDefaults();
     void init();
     void cleanup();
 
@@ -160,6 +163,28 @@ private slots:
 private:
     QStringList FReports;
 };
+
+void TestSetupSupporter::publishedDefaults_data()
+{
+    PublishedRows({
+        {"CompanyName", QString()},
+        {"CardNameA", QString()},
+        {"CardNameB", QString()},
+        {"UseCardNameB", false},
+        {"CallHow", QString()},
+        {"MultiPort", false},
+        {"Channels", QVariant::fromValue<quint8>(8)},
+        {"ChangeButtons", true},
+        {"bSeries", true},
+    });
+}
+
+void TestSetupSupporter::publishedDefaults()
+{
+    QObject owner;
+    const TSetupSupporter supporter(&owner);
+    CheckPublished(supporter);
+}
 
 void TestSetupSupporter::init()
 {

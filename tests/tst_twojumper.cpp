@@ -1,5 +1,6 @@
 #include "radiopanel.h"
 #include "systemcolors.h"
+#include "publishedproperties.h"
 #include "testmain.h"
 #include "twojumper.h"
 
@@ -60,6 +61,8 @@ class TestTwoJumper : public QObject
     Q_OBJECT
 
 private slots:
+    void publishedDefaults_data();
+    void publishedDefaults();
     void defaults();
     void lyingPicture_data();
     void lyingPicture();
@@ -79,6 +82,33 @@ private slots:
     void doubleClickTogglesOnce();
     void releaseOutsideIsNoClick();
 };
+
+void TestTwoJumper::publishedDefaults_data()
+{
+    PublishedRows({
+        {"Closed", false},
+        {"BaseColor", QColor(128, 128, 128)},
+        {"PinColor", QColor(255, 255, 0)},
+        {"JumperColor", QColor(128, 0, 0)},
+        {"Orientation", QVariant::fromValue(otUp)},
+        {"BorderStyle", QVariant::fromValue(bsSingle)},
+        {"Align", QVariant::fromValue(alNone)},
+        {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
+        {"Enabled", true},
+        {"Constraints", QVariant::fromValue(TSizeConstraints())},
+        {"ParentShowHint", true},
+        {"ShowHint", false},
+        {"Hint", QString()},
+        {"Visible", true},
+    });
+}
+
+void TestTwoJumper::publishedDefaults()
+{
+    QWidget parent;
+    const TTwoJumper jumper(&parent);
+    CheckPublished(jumper);
+}
 
 void TestTwoJumper::defaults()
 {
