@@ -51,11 +51,12 @@ void TMainForm::CreateBoard()
     BoardImage1->setObjectName(QStringLiteral("BoardImage1"));
     BoardImage1->setGeometry(195, 53, 433, 400);
     BoardImage1->SetAutoSize(false);
-    TPicture photograph;
-    // Shown stretched to the board: decoded at that size where it is smaller.
-    photograph.LoadFromFile(QString::fromLatin1(CardPhotograph),
-                            BoardImage1->size() * BoardImage1->devicePixelRatioF());
-    BoardImage1->SetPicture(&photograph);
+    // Shown stretched to the board: decoded at that size where it is smaller,
+    // on another thread while the rest of the layout is built. Where no thread
+    // can start, it is decoded when it is needed.
+    FPhotograph = std::async(std::launch::async | std::launch::deferred, &TPicture::DecodeFile,
+                             QString::fromLatin1(CardPhotograph),
+                             BoardImage1->size() * BoardImage1->devicePixelRatioF());
     BoardImage1->SetStretch(true);
     BoardImage1->setAccessibleName(QString::fromLatin1(CardName));
 
@@ -67,6 +68,13 @@ void TMainForm::CreateBoard()
         highlight->SetTitle(QString::fromLatin1(row.Title));
         this->*row.Field = highlight;
     }
+}
+
+void TMainForm::ShowPhotograph()
+{
+    TPicture photograph;
+    photograph.SetDecodedFile(FPhotograph.get());
+    BoardImage1->SetPicture(&photograph);
 }
 
 void TMainForm::ResolveBoardReferences()

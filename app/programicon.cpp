@@ -20,8 +20,16 @@ public:
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            // Queued: the expose paints the frame first.
-            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ProgramIcon()); });
+            // A timer rather than a posted call: it fires after the expose
+            // has painted the frame and after the idle pass that the expose
+            // releases, which starts the Help window's wait.
+            auto *timer = new QTimer(qApp);
+            timer->setSingleShot(true);
+            connect(timer, &QTimer::timeout, timer, [timer] {
+                QApplication::setWindowIcon(ProgramIcon());
+                timer->deleteLater();
+            });
+            timer->start(0);
             deleteLater();
         }
         return false;

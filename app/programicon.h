@@ -12,6 +12,6 @@ inline constexpr char DesktopFileName[] = "com.quenlor.DQ8800Setup";
 QIcon ProgramIcon();
 
 // Makes ProgramIcon() the icon of every window once `mainWindow`, already
-// shown, has painted its first frame: decoding and sending the seven sizes
-// would otherwise hold that frame back.
+// shown, has painted its first frame and the first idle pass has run:
+// decoding and sending the seven sizes would otherwise hold them back.
 void SetProgramIconAfterFirstFrame(QWidget *mainWindow);

@@ -48,6 +48,7 @@ void TMainForm::CreateLayout()
     CreateMainMenu();
     CreateSupporter();
     ResolveBoardReferences();
+    ShowPhotograph();
     Component::SetLoading(this, false);
     FormCreate(this);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tpicture.h"
+
 #include <QMainWindow>
 
+#include <future>
 #include <optional>
 
 class TBoardHighlight;
@@ -81,6 +84,8 @@ private:
     void ApplyNormalBounds();
     void FollowNormalBounds();
     void CreateBoard();
+    // Waits for the photograph that `CreateBoard` set decoding and gives it to the board.
+    void ShowPhotograph();
     void ResolveBoardReferences();
     void CreateSettingsPanels();
     void CreateMainMenu();
@@ -89,6 +94,7 @@ private:
     void EnterFilters(int first, int last);
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 
+    std::future<TPicture::DecodedFile> FPhotograph;
     // Corrections left until the window manager shows the normal bounds.
     int FNormalBoundsTries = 3;
     // The conflict hints in the status bars of the address and interrupt popups.

@@ -91,18 +91,29 @@ void TPicture::Clear()
 
 bool TPicture::LoadFromFile(const QString &fileName, const QSize &largestShown)
 {
-    QImage image(fileName);
-    if (image.isNull())
+    const DecodedFile file = DecodeFile(fileName, largestShown);
+    if (file.Image.isNull())
         return false;
-    const QSize fileSize = image.size();
+    return SetDecodedFile(file);
+}
+
+TPicture::DecodedFile TPicture::DecodeFile(const QString &fileName, const QSize &largestShown)
+{
+    DecodedFile file{QImage(fileName), QSize()};
+    file.FileSize = file.Image.size();
     // Scaled once here rather than at every paint. Asking the JPEG decoder
     // for the smaller size instead costs more (its scaled transforms are not
     // the vectorised ones) and strays further from the full picture.
-    if (largestShown.isValid() && largestShown.width() < fileSize.width()
-        && largestShown.height() < fileSize.height())
-        image = image.scaled(largestShown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    SetImage(image, fileSize);
-    return true;
+    if (largestShown.isValid() && largestShown.width() < file.FileSize.width()
+        && largestShown.height() < file.FileSize.height())
+        file.Image = file.Image.scaled(largestShown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return file;
+}
+
+bool TPicture::SetDecodedFile(const DecodedFile &file)
+{
+    SetImage(file.Image, file.FileSize);
+    return !file.Image.isNull();
 }
 
 void TPicture::StretchDraw(QPainter &painter, const QRect &target) const

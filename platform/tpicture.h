@@ -14,6 +14,13 @@ class QPainter;
 class TPicture
 {
 public:
+    // An image file read as `LoadFromFile` keeps it: null when unreadable.
+    struct DecodedFile
+    {
+        QImage Image;
+        QSize FileSize;
+    };
+
     enum class Kind { None, Image, Icon, Metafile };
 
     TPicture() = default;
@@ -48,6 +55,11 @@ public:
     // pixels), it is kept at that size, which holds less memory; its size
     // stays the file's own.
     bool LoadFromFile(const QString &fileName, const QSize &largestShown = QSize());
+    // The reading half of `LoadFromFile`, safe on any thread, so a slow
+    // decode can run beside other work.
+    static DecodedFile DecodeFile(const QString &fileName, const QSize &largestShown = QSize());
+    // The other half: a null image clears the picture and returns false.
+    bool SetDecodedFile(const DecodedFile &file);
 
     // Draws the graphic stretched into `target`; nothing without a graphic.
     void StretchDraw(QPainter &painter, const QRect &target) const;

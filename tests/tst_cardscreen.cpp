@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <future>
+
 namespace {
 
 // Width the control gives its caption, or -1 for a control without one.
@@ -74,6 +76,8 @@ private slots:
     void photographDecodedAtTheSizeShown_data();
     void photographDecodedAtTheSizeShown();
     void photographCloseToTheFullDecode();
+    void photographDecodedOnAnotherThread();
+    void unreadablePhotograph();
     void markerImagesHoldWhatTheBoardShows();
     void captionsFitTheirControlsInThePopups();
 
@@ -216,6 +220,38 @@ void TestCardScreen::photographDecodedAtTheSizeShown()
     QCOMPARE(picture.Image().size(), decoded);
     // The picture keeps the file's size: the board's aspect ratio comes from it.
     QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(600, 554));
+}
+
+void TestCardScreen::photographDecodedOnAnotherThread()
+{
+    TMainForm form; // loads the program's resources
+    const QString file = QStringLiteral(":/card.jpg");
+    const QSize shown(433, 400);
+    TPicture onThisThread;
+    QVERIFY(onThisThread.LoadFromFile(file, shown));
+    auto decoding = std::async(std::launch::async, &TPicture::DecodeFile, file, shown);
+    TPicture fromTheOther;
+    QVERIFY(fromTheOther.SetDecodedFile(decoding.get()));
+    QCOMPARE(fromTheOther.Image(), onThisThread.Image());
+    QCOMPARE(QSize(fromTheOther.Width(), fromTheOther.Height()), QSize(600, 554));
+}
+
+void TestCardScreen::unreadablePhotograph()
+{
+    const QString missing = QStringLiteral(":/no-such-photograph.jpg");
+    const TPicture::DecodedFile file = TPicture::DecodeFile(missing, QSize(433, 400));
+    QVERIFY(file.Image.isNull());
+
+    TPicture picture;
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    picture.SetImage(green);
+    // Loading keeps what was there; handing over a failed decode clears it.
+    QVERIFY(!picture.LoadFromFile(missing));
+    QCOMPARE(picture.Image(), green);
+    QVERIFY(!picture.SetDecodedFile(file));
+    QVERIFY(!picture.HasGraphic());
+    QCOMPARE(picture.Width(), 0);
 }
 
 void TestCardScreen::photographCloseToTheFullDecode()

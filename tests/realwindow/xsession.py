@@ -249,6 +249,11 @@ class Display:
         l, r, t, b = extents
         return left - l, top - t, width + l + r, height + t + b
 
+    def icon_sizes(self, window):
+        """The sizes of the window's _NET_WM_ICON images, as (width, height)."""
+        out = self.run(["xprop", "-id", window, "_NET_WM_ICON"], check_status=False).decode()
+        return [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out)]
+
     def active(self):
         return self.run(["xdotool", "getactivewindow"], check_status=False).decode().strip()
 
