@@ -251,7 +251,7 @@ class Display:
 
     def icon_sizes(self, window):
         """The sizes of the window's _NET_WM_ICON images, as (width, height)."""
-        out = self.run(["xprop", "-id", window, "_NET_WM_ICON"], check_status=False).decode()
+        out = self.run(["xprop", "-len", "100000000", "-id", window, "_NET_WM_ICON"], check_status=False).decode()
         return [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out)]
 
     def active(self):
