@@ -1,4 +1,5 @@
 #include "fontcachewarmup.h"
+#include "heaptuning.h"
 #include "programicon.h"
 #include "setupaccessibility.h"
 #include "tapplication.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    ReturnLargeBlocksToTheSystem();
     // Before the application object: its start takes as long as the warm-up.
     const FontCacheWarmUp fontCache;
     TApplication application(argc, argv);

@@ -146,10 +146,13 @@ void THelpForm::PrepareShowing()
     if (isVisible())
         return;
     const qreal ratio = devicePixelRatioF();
-    // The format of the window's own surface, so the glyphs are cached as it draws them.
-    QImage scratch(size() * ratio, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio);
-    render(&scratch);
+    // The format of the window's own surface, so the glyphs are cached as it
+    // draws them; strip by strip, so the scratch picture stays small.
+    constexpr int StripHeight = 32;
+    QImage strip(QSize(width(), StripHeight) * ratio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < height(); top += StripHeight)
+        render(&strip, QPoint(), QRegion(0, top, width(), StripHeight));
 }
 
 void THelpForm::StartButtonClick(QObject *)

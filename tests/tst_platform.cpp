@@ -1,6 +1,7 @@
 #include "anchors.h"
 #include "component.h"
 #include "exceptions.h"
+#include "heaptuning.h"
 #include "testmain.h"
 #include "tcustompanel.h"
 #include "tgraphiccontrol.h"
@@ -20,7 +21,12 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 
+#include <cstdlib>
 #include <optional>
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 using namespace MessageBoxFlags;
 
@@ -53,6 +59,7 @@ private slots:
     void uiFontHasTheLayoutsSize_data();
     void uiFontHasTheLayoutsSize();
     void layoutFacesAreRegisteredWhereMissing();
+    void largeFreedBlocksGoBackToTheSystem();
 };
 
 void TestPlatform::uniqueNamesIgnoreCase_data()
@@ -386,6 +393,31 @@ void TestPlatform::panelResizeEvents()
     panel.resize(10, 60);
     QCOMPARE(panel.size(), QSize(40, 60));
     QVERIFY(resizes >= 2);
+}
+
+void TestPlatform::largeFreedBlocksGoBackToTheSystem()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The address checker keeps a heap of its own.");
+#elif defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
+    ReturnLargeBlocksToTheSystem();
+    // Freeing a block this large would otherwise lift the threshold above the
+    // image-sized block that follows, which would then stay in the heap.
+    auto *large = static_cast<volatile char *>(std::malloc(8 * 1024 * 1024));
+    QVERIFY(large);
+    large[0] = 1; // kept, not optimised away with its free
+    std::free(const_cast<char *>(large));
+    const auto mappedBefore = mallinfo2().hblks;
+    auto *image = static_cast<volatile char *>(std::malloc(433 * 400 * 4));
+    QVERIFY(image);
+    image[0] = 1;
+    const auto mappedWhileHeld = mallinfo2().hblks;
+    std::free(const_cast<char *>(image));
+    QCOMPARE(mappedWhileHeld, mappedBefore + 1);
+    QCOMPARE(mallinfo2().hblks, mappedBefore);
+#else
+    QSKIP("The C library has no such setting here.");
+#endif
 }
 
 SETUP_TEST_MAIN(TestPlatform)
