@@ -351,6 +351,10 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
             FLinkedMenu = nullptr;
         }
         FBitmapsReady = true;
+        // Drawn while nothing waits for them, so that the popup's first
+        // showing only copies the jumper pictures.
+        if (FRadioPanel)
+            QTimer::singleShot(0, FRadioPanel, &TRadioPanel::PrepareJumperPictures);
     } else if (FDimBitmap.devicePixelRatio() != devicePixelRatioF()) {
         // Moved to a screen of another pixel density.
         BuildStateBitmaps();

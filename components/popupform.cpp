@@ -40,8 +40,10 @@ void TPopupForm::showEvent(QShowEvent *event)
     TForm::showEvent(event);
     if (FHighlight)
         FHighlight->ReportPopupState();
-    // The show event comes before the window is on the screen.
-    QTimer::singleShot(0, this, &TPopupForm::CheckFrameKnown);
+    // The show event comes before the window is on the screen. Once the frame
+    // is known, a later showing has nothing to wait for.
+    if (OnFrameKnown)
+        QTimer::singleShot(0, this, &TPopupForm::CheckFrameKnown);
 }
 
 void TPopupForm::moveEvent(QMoveEvent *event)

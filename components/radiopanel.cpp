@@ -148,6 +148,14 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
         OnRadioChange(jumper);
 }
 
+void TRadioPanel::PrepareJumperPictures()
+{
+    for (QObject *child : children()) {
+        if (Component::IsClass(child, "TTwoJumper"))
+            static_cast<TTwoJumper *>(child)->PreparePicture();
+    }
+}
+
 void TRadioPanel::DrawBevel(QPainter &painter, QRect &rect, TBevelCut cut) const
 {
     if (cut == bvNone)

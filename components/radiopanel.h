@@ -92,6 +92,8 @@ public:
 
     // The radio pass: closes `jumper` and opens every other jumper child.
     void SelectJumper(TTwoJumper *jumper);
+    // Draws the jumper children's pictures ahead of their first paint.
+    void PrepareJumperPictures();
 
     TNotifyEvent OnRadioChange;
     TNotifyEvent OnActivate;

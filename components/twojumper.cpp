@@ -166,16 +166,21 @@ TTwoJumper::PictureInputs TTwoJumper::CurrentInputs(qreal ratio) const
     return {size(), ratio, FOrientation, FClosed, FBaseColor, FJumperColor, FPinColor, BackgroundColor(), FBorderStyle};
 }
 
-void TTwoJumper::paintEvent(QPaintEvent *)
+void TTwoJumper::PreparePicture()
 {
     const qreal ratio = devicePixelRatioF();
     const PictureInputs inputs = CurrentInputs(ratio);
-    if (inputs != FDrawnFrom || FShowBitmap.isNull()) {
-        DrawLying(ratio);
-        Turn();
-        FShowBitmap.setDevicePixelRatio(ratio);
-        FDrawnFrom = inputs;
-    }
+    if (inputs == FDrawnFrom && !FShowBitmap.isNull())
+        return;
+    DrawLying(ratio);
+    Turn();
+    FShowBitmap.setDevicePixelRatio(ratio);
+    FDrawnFrom = inputs;
+}
+
+void TTwoJumper::paintEvent(QPaintEvent *)
+{
+    PreparePicture();
     if (FAxisChanged) {
         FAxisChanged = false;
         // The first paint keeps a size that was set together with the orientation.

@@ -49,8 +49,11 @@ public:
     // raises OnClick; the mouse calls it for a press and release inside.
     void Click() override;
 
-    // The finished picture of the last paint, turned to the orientation.
+    // The finished picture, turned to the orientation.
     const QImage &ShowBitmap() const { return FShowBitmap; }
+    // Draws the picture for what the jumper now shows, unless it has it: a
+    // hidden panel's jumpers drawn ahead, so that showing them only copies.
+    void PreparePicture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -22,11 +25,30 @@ constexpr FaceFile LayoutFaceFiles[] = {
     {"Tahoma", "tahomabd.ttf"},
 };
 
+// Asked at every new window, and each asking runs fontconfig's substitution
+// rules (about a tenth of a millisecond): the answer is kept until the
+// application's fonts change.
+bool HasInterfaceFace()
+{
+    static std::optional<bool> known;
+    static QPointer<QGuiApplication> watched;
+    if (!qGuiApp)
+        return QFontDatabase::hasFamily(QLatin1String(WindowsInterfaceFace));
+    if (watched != qGuiApp) {
+        watched = qGuiApp;
+        known.reset();
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.reset(); });
+    }
+    if (!known)
+        known = QFontDatabase::hasFamily(QLatin1String(WindowsInterfaceFace));
+    return *known;
+}
+
 QFont FontOfFace(const QString &face)
 {
     // Naming it where it is missing would send fontconfig on a slow search for
     // a fallback at every start.
-    if (face == QLatin1String(WindowsInterfaceFace) && !QFontDatabase::hasFamily(face))
+    if (face == QLatin1String(WindowsInterfaceFace) && !HasInterfaceFace())
         return QApplication::font();
     return QFont(face);
 }

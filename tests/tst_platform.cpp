@@ -464,9 +464,13 @@ void TestPlatform::layoutFacesAreRegisteredWhereMissing()
     // The application object registered them at start; the system has them now.
     QCOMPARE(RegisterLayoutFaces(), QStringList());
 
-    // A machine without fonts-wine: the interface face is the platform's own.
+    QCOMPARE(QFontInfo(UiFont("MS Sans Serif", 11)).family(), QStringLiteral("MS Sans Serif"));
+
+    // A machine without fonts-wine: the interface face is the platform's own,
+    // at once, although the face was there when the last window asked for it.
     QFontDatabase::removeAllApplicationFonts();
     auto restore = qScopeGuard([] { RegisterLayoutFaces(); });
+    QCOMPARE(UiFont("MS Sans Serif", 11).family(), QApplication::font().family());
     QCOMPARE(RegisterLayoutFaces(QDir::temp().filePath("no-such-font-folder")), QStringList());
     QCOMPARE(QFontInfo(UiFont("MS Sans Serif", 11)).family(), QFontInfo(QApplication::font()).family());
 

@@ -4,6 +4,7 @@
 #include "tbutton.h"
 #include "testmain.h"
 #include "tmemo.h"
+#include "twojumper.h"
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -82,6 +83,7 @@ private slots:
     void stateTable();
     void reshowBringsBackTheSameWindow();
     void panelEnterRunsAtFirstShowing();
+    void jumperPicturesAreDrawnBeforeTheFirstShowing();
     void pinningAgainFocusesTheLastControl_data();
     void pinningAgainFocusesTheLastControl();
     void activationBrightensTheLinkGroup();
@@ -301,6 +303,29 @@ void TestPopup::panelEnterRunsAtFirstShowing()
     Act(screen, "hover");
     QTest::qWait(20);
     QCOMPARE(enters, 1);
+}
+
+void TestPopup::jumperPicturesAreDrawnBeforeTheFirstShowing()
+{
+    BaseScreen screen;
+    auto *open = new TTwoJumper(screen.panel);
+    auto *closed = new TTwoJumper(screen.panel);
+    closed->move(0, 40);
+    closed->SetClosed(true);
+    QVERIFY(screen.Show());
+    QTRY_VERIFY(!open->ShowBitmap().isNull() && !closed->ShowBitmap().isNull());
+    const qint64 drawn[] = {open->ShowBitmap().cacheKey(), closed->ShowBitmap().cacheKey()};
+
+    Act(screen, "hover");
+    QVERIFY(QTest::qWaitForWindowExposed(screen.Popup()));
+    // Shown as drawn ahead, and what the popup shows is each jumper's picture.
+    QCOMPARE(open->ShowBitmap().cacheKey(), drawn[0]);
+    QCOMPARE(closed->ShowBitmap().cacheKey(), drawn[1]);
+    const QImage popup = screen.Popup()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const TTwoJumper *jumper : {open, closed}) {
+        const QRect place(jumper->mapTo(screen.Popup(), QPoint(0, 0)), jumper->size());
+        QCOMPARE(popup.copy(place), jumper->ShowBitmap().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void TestPopup::pinningAgainFocusesTheLastControl_data()
