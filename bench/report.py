@@ -50,6 +50,7 @@ STARTUP_SIDES = {
     "app": ["bench_startup_app"],
     "floor": ["bench_startup_baseline"],
     "menu": ["bench_startup_baseline", "--menu"],
+    "onscreen": ["bench_startup_baseline", "--menu", "--idle-on-screen"],
 }
 
 
@@ -131,13 +132,16 @@ def main():
 
     print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
     started = startup()
-    app, base, menu = started["app"], started["floor"], started["menu"]
+    app, base, menu, onscreen = started["app"], started["floor"], started["menu"], started["onscreen"]
     row("Start-up: exec to first paint of the photograph", app["paint"], menu["paint"], ("ms", 1), 0.95,
         "baseline: the floor with a menu bar, the first text it draws")
     row("  the same against the bare floor", app["paint"], base["paint"], ("ms", 1), None,
         "baseline: a bare window showing the JPEG scaled")
     row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), 1.05,
         "baseline: a text window built on the first idle pass, shown 100 ms later")
+    row("  the same, the floor's idle pass after its first paint", app["help"], onscreen["help"], ("ms", 1), None,
+        "baseline: the floor with a menu bar whose first idle pass waits for the photograph on screen, "
+        "as the program's must")
     row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.10)
 
     print(f"Hover to popup ({ROUNDS} rounds, alternating)...", file=sys.stderr)

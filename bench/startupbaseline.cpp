@@ -2,7 +2,9 @@
 // card photograph scaled and, 100 ms after the first idle pass, a second
 // window with text, as the Help window comes. Reports the same moments as the
 // program's benchmark build. With "--menu" the main window also has a menu
-// bar, the first text on screen: it shows what loading the fonts costs.
+// bar, the first text on screen: it shows what loading the fonts costs. With
+// "--idle-on-screen" the first idle pass comes only after the photograph's
+// first paint, the order the program keeps.
 #include "benchclock.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -26,6 +30,8 @@ public:
     }
 
     bool FirstPaint = true;
+    // Queued at the first paint, when set.
+    std::function<void()> AfterFirstPaint;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -35,6 +41,8 @@ protected:
         if (FirstPaint) {
             ReportMoment("paint");
             FirstPaint = false;
+            if (AfterFirstPaint)
+                QTimer::singleShot(0, this, AfterFirstPaint);
         }
     }
 
@@ -87,7 +95,7 @@ int main(int argc, char *argv[])
 
     // Built with nothing else to do, as the program does: the first idle pass
     // builds it and 100 ms later it shows.
-    QTimer::singleShot(0, &window, [&window] {
+    const auto buildHelp = [&window] {
         auto *help = new QWidget(&window, Qt::Window);
         help->setWindowTitle(QStringLiteral("Help"));
         auto *text = new QTextEdit(help);
@@ -96,7 +104,11 @@ int main(int argc, char *argv[])
         help->resize(400, 300);
         qApp->installEventFilter(new ExposeWatcher(help));
         QTimer::singleShot(100, help, [help] { help->show(); });
-    });
+    };
+    if (application.arguments().contains(QStringLiteral("--idle-on-screen")))
+        view->AfterFirstPaint = buildHelp;
+    else
+        QTimer::singleShot(0, &window, buildHelp);
     window.show();
     QTimer::singleShot(30000, &application, [] { QCoreApplication::exit(3); });
     return application.exec();
