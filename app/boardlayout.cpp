@@ -3,6 +3,7 @@
 
 #include "boardhighlight.h"
 #include "boardimage.h"
+#include "cardphotograph.h"
 #include "radiopanel.h"
 #include "twojumper.h"
 
@@ -30,7 +31,6 @@ const HighlightRow Highlights[] = {
     {&TMainForm::BaseBoardHighlight, "BaseBoardHighlight", {64, 248, 97, 33}, htSettings, "BasePanel", "&Base Address"},
 };
 
-const char CardPhotograph[] = ":/card.jpg";
 const char CardName[] = "DQ-8800-RL card";
 
 // Tells a screen reader which panel a jumper belongs to, in the words of the
@@ -49,14 +49,11 @@ void TMainForm::CreateBoard()
 {
     BoardImage1 = new TBoardImage(centralWidget());
     BoardImage1->setObjectName(QStringLiteral("BoardImage1"));
-    BoardImage1->setGeometry(195, 53, 433, 400);
+    BoardImage1->setGeometry(QRect(QPoint(195, 53), CardPhotographShownSize()));
     BoardImage1->SetAutoSize(false);
     // Shown stretched to the board: decoded at that size where it is smaller,
-    // on another thread while the rest of the layout is built. Where no thread
-    // can start, it is decoded when it is needed.
-    FPhotograph = std::async(std::launch::async | std::launch::deferred, &TPicture::DecodeFile,
-                             QString::fromLatin1(CardPhotograph),
-                             BoardImage1->size() * BoardImage1->devicePixelRatioF());
+    // on another thread while the rest of the layout is built.
+    FPhotograph = DecodeCardPhotograph(BoardImage1->size() * BoardImage1->devicePixelRatioF());
     BoardImage1->SetStretch(true);
     BoardImage1->setAccessibleName(QString::fromLatin1(CardName));
 

@@ -1,9 +1,18 @@
+#include "cardphotograph.h"
 #include "fontcachewarmup.h"
 #include "heaptuning.h"
 #include "programicon.h"
 #include "setupaccessibility.h"
 #include "tapplication.h"
 #include "template.h"
+
+// The photograph takes longer to decode than the application object takes to
+// finish starting once it can read images, and than the window takes to build.
+static void StartDecodingThePhotograph()
+{
+    PreloadCardPhotograph();
+}
+Q_COREAPP_STARTUP_FUNCTION(StartDecodingThePhotograph)
 
 int main(int argc, char *argv[])
 {
