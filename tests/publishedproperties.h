@@ -1,10 +1,14 @@
 #pragma once
 
+#include "anchors.h"
+#include "controltypes.h"
+
 #include <QMetaProperty>
 #include <QTest>
 #include <QVariant>
 
 #include <initializer_list>
+#include <vector>
 
 // A table of published properties: each row names one, in the order the class
 // publishes them, with its default. An invalid default is checked elsewhere.
@@ -14,7 +18,7 @@ struct TPublished
     QVariant Default;
 };
 
-inline void PublishedRows(std::initializer_list<TPublished> rows)
+inline void PublishedRows(const std::vector<TPublished> &rows)
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("previous");
@@ -24,6 +28,23 @@ inline void PublishedRows(std::initializer_list<TPublished> rows)
         QTest::newRow(row.Name) << QByteArray(row.Name) << previous << row.Default;
         previous = row.Name;
     }
+}
+
+// A graphic control's own rows, then those it publishes from its base.
+inline std::vector<TPublished> WithGraphicControlRows(std::initializer_list<TPublished> own)
+{
+    std::vector<TPublished> rows(own);
+    rows.insert(rows.end(), {
+                                {"Align", QVariant::fromValue(alNone)},
+                                {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
+                                {"Enabled", true},
+                                {"Constraints", QVariant::fromValue(TSizeConstraints())},
+                                {"ParentShowHint", true},
+                                {"ShowHint", false},
+                                {"Hint", QString()},
+                                {"Visible", true},
+                            });
+    return rows;
 }
 
 // Reads the row's property by name: declared after the row before, writable,

@@ -32,20 +32,12 @@ private slots:
 
 void TestBoardHighlight::publishedDefaults_data()
 {
-    PublishedRows({
+    PublishedRows(WithGraphicControlRows({
         {"CreatePopup", true},
         {"HighlightType", QVariant::fromValue(htSettings)},
         {"RadioPanel", QVariant::fromValue<TRadioPanel *>(nullptr)},
         {"Title", QString()},
-        {"Align", QVariant::fromValue(alNone)},
-        {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
-        {"Enabled", true},
-        {"Constraints", QVariant::fromValue(TSizeConstraints())},
-        {"ParentShowHint", true},
-        {"ShowHint", false},
-        {"Hint", QString()},
-        {"Visible", true},
-    });
+    }));
 }
 
 void TestBoardHighlight::publishedDefaults()

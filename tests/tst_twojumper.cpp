@@ -85,22 +85,14 @@ private slots:
 
 void TestTwoJumper::publishedDefaults_data()
 {
-    PublishedRows({
+    PublishedRows(WithGraphicControlRows({
         {"Closed", false},
         {"BaseColor", QColor(128, 128, 128)},
         {"PinColor", QColor(255, 255, 0)},
         {"JumperColor", QColor(128, 0, 0)},
         {"Orientation", QVariant::fromValue(otUp)},
         {"BorderStyle", QVariant::fromValue(bsSingle)},
-        {"Align", QVariant::fromValue(alNone)},
-        {"Anchors", QVariant::fromValue(TAnchors(akLeft | akTop))},
-        {"Enabled", true},
-        {"Constraints", QVariant::fromValue(TSizeConstraints())},
-        {"ParentShowHint", true},
-        {"ShowHint", false},
-        {"Hint", QString()},
-        {"Visible", true},
-    });
+    }));
 }
 
 void TestTwoJumper::publishedDefaults()
