@@ -1,3 +1,4 @@
+#include "accessibilitybus.h"
 #include "cardphotograph.h"
 #include "fontcachewarmup.h"
 #include "heaptuning.h"
@@ -6,13 +7,16 @@
 #include "tapplication.h"
 #include "template.h"
 
-// The photograph takes longer to decode than the application object takes to
-// finish starting once it can read images, and than the window takes to build.
-static void StartDecodingThePhotograph()
+// As soon as the application object can read images and reach the bus: the
+// photograph takes longer to decode than the rest of the start-up takes to
+// reach it, and the screen-reader bridge would wait for its bus on the main
+// thread.
+static void StartTheSlowInputs()
 {
     PreloadCardPhotograph();
+    ConnectAccessibilityBusEarly();
 }
-Q_COREAPP_STARTUP_FUNCTION(StartDecodingThePhotograph)
+Q_COREAPP_STARTUP_FUNCTION(StartTheSlowInputs)
 
 int main(int argc, char *argv[])
 {
