@@ -1,5 +1,7 @@
 #include "cardphotograph.h"
 
+#include "template.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -37,12 +39,6 @@ void WaitForThePreload()
 
 } // namespace
 
-// The resources live in a static library, which the linker would drop unasked.
-static void InitPhotographResources()
-{
-    Q_INIT_RESOURCE(assets);
-}
-
 QSize CardPhotographShownSize()
 {
     return {433, 400};
@@ -54,7 +50,7 @@ void PreloadCardPhotograph()
     if (preload.Started || !qGuiApp)
         return;
     preload.Started = true;
-    InitPhotographResources();
+    InitProgramResources();
     preload.Size = CardPhotographShownSize() * qGuiApp->devicePixelRatio();
     preload.Decoding = StartDecoding(preload.Size);
     qAddPostRoutine(WaitForThePreload);

@@ -14,7 +14,7 @@
 TMainForm *MainForm = nullptr;
 
 // The resources live in a static library, which the linker would drop unasked.
-static void InitAssets()
+void InitProgramResources()
 {
     Q_INIT_RESOURCE(assets);
 }
@@ -27,7 +27,7 @@ TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
-    InitAssets();
+    InitProgramResources();
     CreateLayout();
 }
 

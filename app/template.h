@@ -111,3 +111,7 @@ private:
 
 // The single instance, owned by the application.
 extern TMainForm *MainForm;
+
+// Registers the program's resources (the photograph, the icons); the form does
+// it as it is made, and a second call changes nothing.
+void InitProgramResources();
