@@ -4,7 +4,7 @@
 # Packages named as arguments are installed on top (e.g. the benchmarks' own).
 set -eu
 
-PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
+PACKAGES="cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
 libgl-dev libqt6gui6 libfontconfig-dev fonts-dejavu-core fonts-wine \
 desktop-file-utils appstream lintian dpkg-dev \
 python3 xvfb openbox xdotool imagemagick xclip x11-utils \

@@ -1,18 +1,45 @@
 #!/bin/sh
-# Installs what is missing, builds and runs the whole test suite, then the
-# fuzz targets, then the suite again under AddressSanitizer and
+# Installs what is missing, builds and runs the whole test suite, the fuzz
+# targets, and the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/). Every part must pass.
+#
+# The normal suite mostly waits on real windows and buses, so the sanitizer
+# build compiles while it runs; the fuzz targets then run beside the
+# sanitizer suite. Each suite's report is printed when it ends.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 sh scripts/build.sh
-(cd build && ctest --output-on-failure --timeout 600)
+[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DSETUP_SANITIZE=ON >/dev/null
 
-sh tests/fuzz/run.sh 20
+logs=$(mktemp -d)
+background=""
+trap 'for job in $background; do kill -TERM -- "-$job" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
 
-launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DSETUP_SANITIZE=ON $launcher
-cmake --build build-asan
-cd build-asan
-ctest --output-on-failure --timeout 900
+# Runs a command in the background, its output kept until `finish` reports it.
+start() {
+    name=$1
+    shift
+    # A session of its own, so that stopping it stops what it started.
+    setsid "$@" >"$logs/$name" 2>&1 &
+    eval "pid_$name=$!"
+    background="$background $!"
+}
+
+# Waits for a background command, prints its output and fails as it failed.
+finish() {
+    name=$1
+    status=0
+    eval "wait \$pid_$name" || status=$?
+    cat "$logs/$name"
+    [ "$status" -eq 0 ] || { echo "$name FAILED" >&2; exit "$status"; }
+}
+
+start suite sh -c 'cd build && exec ctest --output-on-failure --timeout 600 --parallel 3'
+nice cmake --build build-asan
+finish suite
+
+start fuzzing sh tests/fuzz/run.sh 20
+start sanitized sh -c 'cd build-asan && exec ctest --output-on-failure --timeout 900 --parallel 2'
+finish sanitized
+finish fuzzing

@@ -3,11 +3,11 @@
 with a real window manager, by pointer and keyboard (xdotool), reading only
 the screen (screenshots) and the clipboard.
 
-usage: realwindow.py PROGRAM SHOTS_FOLDER
+usage: realwindow.py PROGRAM SHOTS_FOLDER [RUN]
 
-Runs the program three times: at scale 1 on a 1280x1024 and on an 800x600
-screen, and at scale 2 on a 2560x2048 screen. The screenshots of the runs are
-kept in SHOTS_FOLDER.
+Runs the program three times: at scale 1 on a 1280x1024 ("scale1") and on an
+800x600 screen ("small"), and at scale 2 on a 2560x2048 screen ("scale2");
+with RUN, only that one. The screenshots of the runs are kept in SHOTS_FOLDER.
 """
 
 import sys
@@ -327,8 +327,8 @@ def run(program_path, shots, name, scale, width, height, scenarios):
             raise
 
 
-def run_both_scales(program_path, shots):
-    scale1 = [
+def scale1_scenarios():
+    return [
         lambda screen, base: base_address(screen, base),
         lambda screen, base: status_hints(screen, base),
         lambda screen, base: hover_markers(screen),
@@ -337,13 +337,32 @@ def run_both_scales(program_path, shots):
         lambda screen, base: menus(screen),
         lambda screen, base: normal_bounds(screen),
     ]
-    run(program_path, shots, "scale1", 1, 1280, 1024, scale1)
-    print("scale 1: passed")
-    run(program_path, shots, "small", 1, 800, 600, [kept_on_screen])
-    print("scale 1, 800x600: passed")
-    run(program_path, shots, "scale2", 2, 2560, 2048, [high_dpi])
-    print("scale 2: passed")
+
+
+RUNS = {
+    # name: scale, screen width and height, scenarios after the start
+    "scale1": (1, 1280, 1024, scale1_scenarios()),
+    "small": (1, 800, 600, [kept_on_screen]),
+    "scale2": (2, 2560, 2048, [high_dpi]),
+}
+
+
+def main():
+    names = sys.argv[3:] or list(RUNS)
+    unknown = [name for name in names if name not in RUNS]
+    if unknown:
+        print("unknown run %s; the runs are %s" % (", ".join(unknown), ", ".join(RUNS)), file=sys.stderr)
+        return 2
+    del sys.argv[3:]
+
+    def run_each(program_path, shots):
+        for name in names:
+            scale, width, height, scenarios = RUNS[name]
+            run(program_path, shots, name, scale, width, height, scenarios)
+            print("%s: passed" % name)
+
+    return test_main(__doc__, run_each)
 
 
 if __name__ == "__main__":
-    sys.exit(test_main(__doc__, run_both_scales))
+    sys.exit(main())

@@ -105,7 +105,7 @@ class Shot:
         with open(path, "wb") as png:
             png.write(b"\x89PNG\r\n\x1a\n")
             png.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            png.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            png.write(chunk(b"IDAT", zlib.compress(raw, 1)))
             png.write(chunk(b"IEND", b""))
 
     def colour_counts(self, left, top, width, height):
@@ -257,17 +257,24 @@ class Display:
     def active(self):
         return self.run(["xdotool", "getactivewindow"], check_status=False).decode().strip()
 
+    def pointer(self):
+        out = self.run(["xdotool", "getmouselocation", "--shell"]).decode()
+        return int(re.search(r"X=(-?\d+)", out).group(1)), int(re.search(r"Y=(-?\d+)", out).group(1))
+
     def move(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        # xdotool's own --sync waits a second or more when the pointer is
+        # already there; asking where it is costs a few milliseconds.
+        self.xdotool("mousemove", x, y)
+        wait_until("the pointer at %d,%d" % (x, y), lambda: self.pointer() == (x, y), timeout=5, interval=0.01)
 
     def click(self, x, y):
         self.move(x, y)
         self.xdotool("click", 1)
 
     def keys(self, *keys):
-        for key in keys:
-            self.xdotool("key", "--delay", 60, key)
-            time.sleep(0.15)
+        # At a person's pace: a menu opens before the next key names its item.
+        self.xdotool("key", "--delay", 150, *keys)
+        time.sleep(0.15)
 
     def shot(self, name):
         shot = Shot.from_ppm(self.run(["import", "-window", "root", "-depth", "8", "ppm:-"]))
