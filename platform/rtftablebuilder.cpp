@@ -1,0 +1,111 @@
+#include "rtftablebuilder.h"
+
+#include <QTextTable>
+#include <QTextTableFormat>
+
+#include <algorithm>
+
+namespace {
+
+// Word processors lay tables out at 1440 twips an inch; the screen at 96
+// pixels an inch.
+constexpr double TwipsPerPixel = 15.0;
+constexpr double MaxColumnPixels = 2000; // wider than any page
+
+QTextTableFormat RtfTableFormat()
+{
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(3);
+    return format;
+}
+
+} // namespace
+
+RtfTableBuilder::RtfTableBuilder(QTextCursor &cursor)
+    : FCursor(cursor)
+{
+}
+
+void RtfTableBuilder::Enter(int depth)
+{
+    depth = std::clamp(depth, 0, MaxDepth);
+    while (int(FTables.size()) > depth)
+        CloseInnermost();
+    if (!FTables.empty())
+        EnterCell(FTables.back());
+    while (int(FTables.size()) < depth)
+        OpenNested();
+}
+
+void RtfTableBuilder::EndCell(int depth)
+{
+    Enter(std::max(depth, 1));
+    OpenTable &open = FTables.back();
+    // Cells past the limit share the last column.
+    open.Column = std::min(open.Column + 1, MaxColumns - 1);
+    open.InCell = false;
+}
+
+void RtfTableBuilder::EndRow(int depth, const RowGeometry &geometry)
+{
+    depth = std::clamp(depth, 1, MaxDepth);
+    if (int(FTables.size()) < depth)
+        return; // no cell of this row was ever opened
+    while (int(FTables.size()) > depth)
+        CloseInnermost();
+    OpenTable &open = FTables.back();
+    if (!open.HasWidths)
+        SetColumnWidths(open, geometry);
+    ++open.Row;
+    open.Column = 0;
+    open.InCell = false;
+}
+
+void RtfTableBuilder::OpenNested()
+{
+    FTables.push_back(OpenTable{FCursor.insertTable(1, 1, RtfTableFormat()), 0, 0, true, false});
+}
+
+void RtfTableBuilder::CloseInnermost()
+{
+    // The document keeps a block after every table: the next content goes there.
+    FCursor = FTables.back().Table->lastCursorPosition();
+    FCursor.movePosition(QTextCursor::NextBlock);
+    FTables.pop_back();
+}
+
+void RtfTableBuilder::EnterCell(OpenTable &open)
+{
+    if (open.InCell)
+        return;
+    QTextTable *table = open.Table;
+    if (open.Row >= table->rows())
+        table->appendRows(open.Row + 1 - table->rows());
+    if (open.Column >= table->columns())
+        table->appendColumns(open.Column + 1 - table->columns());
+    FCursor = table->cellAt(open.Row, open.Column).lastCursorPosition();
+    open.InCell = true;
+}
+
+void RtfTableBuilder::SetColumnWidths(OpenTable &open, const RowGeometry &geometry)
+{
+    if (geometry.Edges.size() != open.Table->columns())
+        return;
+    QList<QTextLength> widths;
+    qint64 left = geometry.Left;
+    for (const int edge : geometry.Edges) {
+        if (edge <= left)
+            return; // edges out of order say nothing about the widths
+        const double pixels = std::min((edge - left) / TwipsPerPixel, MaxColumnPixels);
+        widths.append(QTextLength(QTextLength::FixedLength, pixels));
+        left = edge;
+    }
+    QTextTableFormat format = open.Table->format();
+    format.setColumnWidthConstraints(widths);
+    open.Table->setFormat(format);
+    open.HasWidths = true;
+}
