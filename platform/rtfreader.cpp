@@ -26,6 +26,7 @@ constexpr int MinHalfPoints = 2;
 constexpr int MaxHalfPoints = 3276;
 constexpr int MaxUnicodeSkip = 16;
 constexpr int WindowsCodePage = 1252; // what \ansi and documents without a code page mean
+constexpr int MacCodePage = 10000;
 
 bool IsControlCharacter(char16_t u)
 {
@@ -170,6 +171,11 @@ private:
     int FontCodePage(const FontEntry &font) const;
     RtfTableBuilder::RowGeometry &RowGeometry();
     QTextCharFormat CharFormat(const TextLook &look) const;
+    void EndFallback()
+    {
+        FSkipPending = 0;
+        FSkipTrail = false;
+    }
     GroupState &Current() { return FStates.back(); }
     const GroupState &Current() const { return FStates.back(); }
 
@@ -181,6 +187,7 @@ private:
     std::vector<GroupState> FStates{GroupState{}};
     int FOverflowDepth = 0; // groups opened beyond the stack's limit
     int FSkipPending = 0; // fallback characters still to drop after a \u
+    bool FSkipTrail = false; // a skipped fallback's trail byte comes next
 
     RtfTextDecoder FDecoder;
     QByteArray FBytes; // text bytes not yet decoded, all in FBytesCodePage
@@ -215,8 +222,16 @@ void Read(const QByteArray &rtf, QTextDocument *document)
 {
     if (!document)
         return;
+    // Loading is no edit to undo; and one edit block spares the layout of
+    // every line as it is inserted.
+    const bool undoRedo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
     document->clear();
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     RtfParser(rtf, document).Parse();
+    edit.endEditBlock();
+    document->setUndoRedoEnabled(undoRedo);
 }
 
 QString EscapeText(const QString &text)
@@ -267,12 +282,13 @@ void RtfParser::Parse()
     }
     DecodeBytes();
     Flush();
+    FTables.Finish();
 }
 
 void RtfParser::OpenGroup()
 {
     DecodeBytes();
-    FSkipPending = 0;
+    EndFallback();
     if (FStates.size() >= MaxGroupDepth) {
         ++FOverflowDepth;
         return;
@@ -284,7 +300,7 @@ void RtfParser::OpenGroup()
 void RtfParser::CloseGroup()
 {
     DecodeBytes();
-    FSkipPending = 0;
+    EndFallback();
     if (FOverflowDepth > 0) {
         --FOverflowDepth;
         return;
@@ -314,7 +330,7 @@ void RtfParser::ReadControl()
     if (FPos < FRtf.size() && FRtf[FPos] == ' ')
         ++FPos; // the delimiting blank belongs to the word
     DecodeBytes();
-    FSkipPending = 0;
+    EndFallback();
     ControlWord(word, parameter);
 }
 
@@ -364,14 +380,14 @@ void RtfParser::ControlSymbol(char symbol)
     case '~': FallbackCharacter(QChar(QChar::Nbsp)); break;
     case '_': FallbackCharacter(QChar(0x2011)); break;
     case '*':
-        FSkipPending = 0;
+        EndFallback();
         // Only the word that follows tells whether this reader knows the destination.
         Current().StarredFrom = Current().Destination;
         Current().Destination = DestinationKind::Skip;
         break;
     case '\r':
     case '\n':
-        FSkipPending = 0;
+        EndFallback();
         Paragraph();
         break;
     default: break; // \- (optional hyphen) and unknown symbols
@@ -477,7 +493,7 @@ bool RtfParser::DocumentWord(QByteArrayView word, std::optional<int> parameter)
     else if (word == "ansicpg")
         FAnsiCodePage = parameter.value_or(0) > 0 ? *parameter : WindowsCodePage;
     else if (word == "mac")
-        FAnsiCodePage = 10000;
+        FAnsiCodePage = MacCodePage;
     else if (word == "pc")
         FAnsiCodePage = 437;
     else if (word == "pca")
@@ -496,7 +512,7 @@ bool RtfParser::TextControlWord(QByteArrayView word, std::optional<int> paramete
     GroupState &current = Current();
     TextLook &look = current.Look;
     const bool on = parameter.value_or(1) != 0;
-    if (word == "par" || word == "sect")
+    if (word == "par")
         Paragraph();
     else if (word == "pard")
         current.Place = TablePlace{};
@@ -537,9 +553,11 @@ bool RtfParser::TableWord(QByteArrayView word, std::optional<int> parameter)
     } else if (word == "cellx") {
         if (RowGeometry().Edges.size() < RtfTableBuilder::MaxColumns)
             RowGeometry().Edges.append(parameter.value_or(0));
+    } else if (word == "nestrow") {
+        Flush();
+        FTables.EndRow(std::max(2, ParagraphDepth()), RowGeometry());
     } else if (nested) {
-        if (word == "nestrow")
-            FTables.EndRow(std::max(2, ParagraphDepth()), RowGeometry());
+        return false;
     } else if (word == "cell" || word == "nestcell") {
         Flush();
         FTables.EndCell(word == "cell" ? 1 : std::max(2, ParagraphDepth()));
@@ -558,22 +576,31 @@ void RtfParser::UnicodeCharacter(int code)
     code = std::clamp(code, -32768, 65535);
     const char16_t u = char16_t(code < 0 ? code + 65536 : code);
     FSkipPending = Current().UnicodeSkip;
+    // Writers give the characters of picture fonts as their bytes, or in the
+    // private range that Windows maps these fonts to; that range is the
+    // Symbol font's wherever it stands.
     const int codePage = Current().Destination == DestinationKind::Text ? CodePageInForce() : 0;
-    if (codePage == RtfTextDecoder::SymbolCodePage || codePage == RtfTextDecoder::WingdingsCodePage) {
-        // Word writes the characters of these fonts in a private range.
-        if (u >= 0xF020 && u <= 0xF0FF) {
-            if (const QChar ch = RtfTextDecoder::PictureFontCharacter(codePage, uchar(u - 0xF000)); !ch.isNull())
-                Character(ch);
-            return;
-        }
+    const bool pictureFont =
+        codePage == RtfTextDecoder::SymbolCodePage || codePage == RtfTextDecoder::WingdingsCodePage;
+    if ((pictureFont && u <= 0xFF) || (u >= 0xF020 && u <= 0xF0FF)) {
+        const QChar ch = RtfTextDecoder::PictureFontCharacter(
+            pictureFont ? codePage : RtfTextDecoder::SymbolCodePage, uchar(u & 0xFF));
+        if (!ch.isNull())
+            Character(ch);
+        return;
     }
     Character(QChar(u));
 }
 
 void RtfParser::TextByte(uchar byte)
 {
-    if (FSkipPending > 0) {
-        --FSkipPending; // the fallback of a \u
+    if (FSkipPending > 0 || FSkipTrail) {
+        // The fallback of a \u, counted in bytes; some writers count a
+        // double-byte fallback as one, so a trail byte always goes with its lead.
+        if (FSkipPending > 0)
+            --FSkipPending;
+        FSkipTrail = !FSkipTrail && Current().Destination == DestinationKind::Text
+                     && RtfTextDecoder::IsLeadByte(CodePageInForce(), byte);
         return;
     }
     GroupState &current = Current();
@@ -628,6 +655,7 @@ void RtfParser::FallbackCharacter(QChar ch)
         --FSkipPending;
         return;
     }
+    EndFallback();
     Character(ch);
 }
 
@@ -732,7 +760,7 @@ int RtfParser::FontCodePage(const FontEntry &font) const
         return codePage;
     // Writers that name charsets mean Windows' own by the ANSI one; writers
     // that name none leave the code page to the document.
-    if (font.Charset == 0 && FFontsNameCharsets)
+    if (font.Charset == 0 && FFontsNameCharsets && FAnsiCodePage != MacCodePage)
         return WindowsCodePage;
     return FAnsiCodePage;
 }

@@ -67,11 +67,24 @@ void RtfTableBuilder::EndRow(int depth, const RowGeometry &geometry)
 
 void RtfTableBuilder::OpenNested()
 {
-    FTables.push_back(OpenTable{FCursor.insertTable(1, 1, RtfTableFormat()), 0, 0, true, false});
+    FTables.push_back(OpenTable{FCursor.insertTable(1, 1, RtfTableFormat())});
+}
+
+void RtfTableBuilder::Finish()
+{
+    for (const OpenTable &open : FTables)
+        TrimRows(open);
+}
+
+void RtfTableBuilder::TrimRows(const OpenTable &open)
+{
+    if (open.Table->rows() > open.UsedRows)
+        open.Table->removeRows(open.UsedRows, open.Table->rows() - open.UsedRows);
 }
 
 void RtfTableBuilder::CloseInnermost()
 {
+    TrimRows(FTables.back());
     // The document keeps a block after every table: the next content goes there.
     FCursor = FTables.back().Table->lastCursorPosition();
     FCursor.movePosition(QTextCursor::NextBlock);
@@ -83,11 +96,18 @@ void RtfTableBuilder::EnterCell(OpenTable &open)
     if (open.InCell)
         return;
     QTextTable *table = open.Table;
+    // Rows come in batches that double the table: the table rebuilds its
+    // grid of cells after each change of shape. Close trims the spare ones.
     if (open.Row >= table->rows())
-        table->appendRows(open.Row + 1 - table->rows());
+        table->appendRows(std::max(open.Row + 1 - table->rows(), std::min(table->rows(), MaxRowBatch)));
+    open.UsedRows = std::max(open.UsedRows, open.Row + 1);
     if (open.Column >= table->columns())
         table->appendColumns(open.Column + 1 - table->columns());
-    FCursor = table->cellAt(open.Row, open.Column).lastCursorPosition();
+    const QTextTableCell cell = table->cellAt(open.Row, open.Column);
+    FCursor = cell.lastCursorPosition();
+    // A cell entered again (past the column limit) goes on in a paragraph of its own.
+    if (cell.firstPosition() != cell.lastPosition())
+        FCursor.insertBlock();
     open.InCell = true;
 }
 

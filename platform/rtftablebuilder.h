@@ -35,8 +35,12 @@ public:
     // edges match the table's columns gives the column widths.
     void EndRow(int depth, const RowGeometry &geometry);
 
+    // Drops the spare rows of the tables still open; call once at the end.
+    void Finish();
+
     static constexpr int MaxDepth = 16;
     static constexpr int MaxColumns = 64;
+    static constexpr int MaxRowBatch = 256;
 
 private:
     struct OpenTable
@@ -44,12 +48,14 @@ private:
         QTextTable *Table = nullptr;
         int Row = 0;
         int Column = 0;
-        bool InCell = false; // the cursor is in the cell at Row, Column
+        bool InCell = true; // the cursor is in the cell at Row, Column
         bool HasWidths = false;
+        int UsedRows = 1; // rows past these are spare
     };
 
     void OpenNested();
     void CloseInnermost();
+    void TrimRows(const OpenTable &open);
     void EnterCell(OpenTable &open);
     static void SetColumnWidths(OpenTable &open, const RowGeometry &geometry);
 

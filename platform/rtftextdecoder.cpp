@@ -151,6 +151,17 @@ QString RtfTextDecoder::Decode(int codePage, QByteArrayView bytes)
     return text;
 }
 
+bool RtfTextDecoder::IsLeadByte(int codePage, uchar byte)
+{
+    switch (KinOf(codePage)) {
+    case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950: return byte >= 0x81 && byte <= 0xFE;
+    default: return false;
+    }
+}
+
 void RtfTextDecoder::Reset()
 {
     if (const auto last = FDecoders.find(FLastCodePage); last != FDecoders.end())

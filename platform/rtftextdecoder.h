@@ -28,6 +28,9 @@ public:
     // call's first byte, as long as the code page stays the same.
     QString Decode(int codePage, QByteArrayView bytes);
 
+    // Whether the byte opens a two-byte character in this code page.
+    static bool IsLeadByte(int codePage, uchar byte);
+
     // Drops a lead byte still waiting for its trail.
     void Reset();
 
