@@ -37,13 +37,16 @@ void RtfTableBuilder::Enter(int depth)
         CloseInnermost();
     if (!FTables.empty())
         EnterCell(FTables.back());
-    while (int(FTables.size()) < depth)
+    // Past the limit, content goes where it would have opened its table.
+    while (int(FTables.size()) < depth && FTablesOpened < MaxTables)
         OpenNested();
 }
 
 void RtfTableBuilder::EndCell(int depth)
 {
     Enter(std::max(depth, 1));
+    if (FTables.empty())
+        return;
     OpenTable &open = FTables.back();
     // Cells past the limit share the last column.
     open.Column = std::min(open.Column + 1, MaxColumns - 1);
@@ -68,6 +71,7 @@ void RtfTableBuilder::EndRow(int depth, const RowGeometry &geometry)
 void RtfTableBuilder::OpenNested()
 {
     FTables.push_back(OpenTable{FCursor.insertTable(1, 1, RtfTableFormat())});
+    ++FTablesOpened;
 }
 
 void RtfTableBuilder::Finish()

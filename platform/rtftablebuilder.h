@@ -41,6 +41,8 @@ public:
     static constexpr int MaxDepth = 16;
     static constexpr int MaxColumns = 64;
     static constexpr int MaxRowBatch = 256;
+    // Each new table costs a walk over the document's tables so far.
+    static constexpr int MaxTables = 1000;
 
 private:
     struct OpenTable
@@ -61,4 +63,5 @@ private:
 
     QTextCursor &FCursor;
     std::vector<OpenTable> FTables; // outermost first
+    int FTablesOpened = 0;
 };

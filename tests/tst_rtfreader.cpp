@@ -184,6 +184,9 @@ private slots:
     void tables_data();
     void tables();
     void columnWidths();
+    void tableLimit();
+    void fontFamilies_data();
+    void fontFamilies();
     void largeDocument();
 
 private:
@@ -662,6 +665,43 @@ void TestRtfReader::columnWidths()
     auto *nested = qobject_cast<QTextTable *>(table->childFrames().value(0));
     QVERIFY(nested);
     QVERIFY(nested->format().columnWidthConstraints().isEmpty());
+}
+
+// Every table costs Qt a walk over the tables before it: a hostile document
+// of many tiny tables gets no more than the limit, and keeps its text.
+void TestRtfReader::tableLimit()
+{
+    const int count = RtfTableBuilder::MaxTables + 5;
+    QTextDocument document;
+    RtfReader::Read("{\\rtf1 " + QByteArray("\\pard\\intbl a\\cell\\row\\pard\\par ").repeated(count) + "}", &document);
+    QCOMPARE(document.rootFrame()->childFrames().size(), RtfTableBuilder::MaxTables);
+    QCOMPARE(document.toPlainText().count('a'), count);
+}
+
+void TestRtfReader::fontFamilies_data()
+{
+    QTest::addColumn<QByteArray>("fonts");
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("name in its charset's code page") << QByteArray("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}")
+                                                     << QString::fromUtf8("\u5b8b\u4f53");
+    QTest::newRow("name in Unicode") << QByteArray("{\\f0\\fnil \\uc1\\u23435?\\u20307?;}") << QString::fromUtf8("\u5b8b\u4f53");
+    QTest::newRow("alternative names skipped") << QByteArray("{\\f0\\froman{\\*\\panose 02020603}{\\*\\falt Tms}Times New Roman;}")
+                                               << "Times New Roman";
+    QTest::newRow("entries without groups") << QByteArray("\\f1\\fswiss\\fcharset0 Helvetica;\\f0\\fnil Courier;") << "Courier";
+    QTest::newRow("entry without semicolon") << QByteArray("{\\f0 Verdana}") << "Verdana";
+}
+
+void TestRtfReader::fontFamilies()
+{
+    QFETCH(QByteArray, fonts);
+    QFETCH(QString, family);
+
+    QTextDocument document;
+    RtfReader::Read("{\\rtf1\\ansi\\deff0{\\fonttbl" + fonts + "}x}", &document);
+    const std::optional<QTextCharFormat> format = FormatOf(document, "x");
+    QVERIFY(format);
+    QCOMPARE(format->fontFamilies().toStringList(), QStringList{family});
 }
 
 // A help text of 200 KB: tables, code pages, Unicode, formatting. The bound
