@@ -125,9 +125,14 @@ private:
         int Nesting = -1; // -1: not given
     };
 
+    // What \loch, \hich and \dbch say the text that follows is.
+    enum class CharacterClass { Low, High, DoubleByte };
+
     struct GroupState
     {
         DestinationKind Destination = DestinationKind::Text;
+        CharacterClass Class = CharacterClass::Low;
+        int DoubleByteFont = -1; // the font given after \dbch; -1: none
         TextLook Look;
         TablePlace Place;
         int UnicodeSkip = 1; // fallback characters that follow a \u
@@ -167,6 +172,9 @@ private:
     void Paragraph();
     void Flush();
     int ParagraphDepth() const;
+    void PlainText();
+    void SetFont(int font);
+    void SetAssociatedFont(int font);
     int CodePageInForce();
     int FontCodePage(const FontEntry &font) const;
     RtfTableBuilder::RowGeometry &RowGeometry();
@@ -521,7 +529,15 @@ bool RtfParser::TextControlWord(QByteArrayView word, std::optional<int> paramete
     else if (word == "itap")
         current.Place.Nesting = std::clamp(parameter.value_or(1), 0, RtfTableBuilder::MaxDepth);
     else if (word == "plain")
-        look = TextLook{};
+        PlainText();
+    else if (word == "loch")
+        current.Class = CharacterClass::Low;
+    else if (word == "hich")
+        current.Class = CharacterClass::High;
+    else if (word == "dbch")
+        current.Class = CharacterClass::DoubleByte;
+    else if (word == "af")
+        SetAssociatedFont(parameter.value_or(0));
     else if (word == "b")
         look.Bold = on;
     else if (word == "i")
@@ -531,7 +547,7 @@ bool RtfParser::TextControlWord(QByteArrayView word, std::optional<int> paramete
     else if (word == "v")
         look.Hidden = on;
     else if (word == "f")
-        look.Font = std::max(0, parameter.value_or(0));
+        SetFont(std::max(0, parameter.value_or(0)));
     else if (word == "fs")
         look.HalfPoints = std::clamp(parameter.value_or(24), MinHalfPoints, MaxHalfPoints);
     else if (word == "cf")
@@ -739,9 +755,42 @@ int RtfParser::ParagraphDepth() const
     return std::max(place.Nesting, 0);
 }
 
+void RtfParser::PlainText()
+{
+    GroupState &current = Current();
+    current.Look = TextLook{};
+    current.Class = CharacterClass::Low;
+    current.DoubleByteFont = -1;
+}
+
+void RtfParser::SetFont(int font)
+{
+    GroupState &current = Current();
+    current.Look.Font = font;
+    if (current.Class == CharacterClass::DoubleByte)
+        current.DoubleByteFont = font;
+}
+
+// Word names the font of double-byte text apart, after \dbch.
+void RtfParser::SetAssociatedFont(int font)
+{
+    GroupState &current = Current();
+    if (current.Class == CharacterClass::DoubleByte)
+        current.DoubleByteFont = std::max(0, font);
+}
+
 int RtfParser::CodePageInForce()
 {
-    const int font = Current().Look.Font >= 0 ? Current().Look.Font : FDefaultFont;
+    const GroupState &current = Current();
+    // Bytes that are not marked high-ANSI may be double-byte text.
+    if (current.DoubleByteFont >= 0 && current.Class != CharacterClass::High) {
+        const auto entry = FFonts.constFind(current.DoubleByteFont);
+        if (entry != FFonts.constEnd()) {
+            if (const int codePage = FontCodePage(*entry); RtfTextDecoder::IsDoubleByte(codePage))
+                return codePage;
+        }
+    }
+    const int font = current.Look.Font >= 0 ? current.Look.Font : FDefaultFont;
     if (font != FCachedFont) {
         const auto entry = FFonts.constFind(font);
         FCachedCodePage = entry == FFonts.constEnd() ? FAnsiCodePage : FontCodePage(*entry);

@@ -151,6 +151,12 @@ QString RtfTextDecoder::Decode(int codePage, QByteArrayView bytes)
     return text;
 }
 
+bool RtfTextDecoder::IsDoubleByte(int codePage)
+{
+    const int kin = KinOf(codePage);
+    return kin == 932 || kin == 936 || kin == 949 || kin == 950;
+}
+
 bool RtfTextDecoder::IsLeadByte(int codePage, uchar byte)
 {
     switch (KinOf(codePage)) {

@@ -28,6 +28,8 @@ public:
     // call's first byte, as long as the code page stays the same.
     QString Decode(int codePage, QByteArrayView bytes);
 
+    // Whether characters of this code page may take two bytes.
+    static bool IsDoubleByte(int codePage);
     // Whether the byte opens a two-byte character in this code page.
     static bool IsLeadByte(int codePage, uchar byte);
 

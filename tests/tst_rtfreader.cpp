@@ -547,6 +547,9 @@ void TestRtfReader::codePages_data()
     add("Mac, 77", "\\f16 caf\\'8e", "caf\u00e9");
     add("font ends with its group", "{\\f4 \\'cf}\\'cf", "\u041f\u00cf");
     add("plain returns to the default font", "\\f4 \\'cf\\plain\\'cf", "\u041f\u00cf");
+    add("double-byte font after dbch", "\\hich\\af0\\dbch\\af8\\loch\\f0 a\\'d6\\'d0{\\hich\\f0 \\'e9}", "a\u4e2d\u00e9");
+    add("double-byte font given by f", "\\loch\\af0\\hich\\af0\\dbch\\f8 \\'d6\\'d0", "\u4e2d");
+    add("plain forgets the double-byte font", "\\dbch\\af8\\plain\\'d6", "\u00d6");
     add("uc0", "\\uc0\\u1059\\u1061 x", "\u0423\u0425x");
     add("uc2, double-byte fallback", "\\f8\\uc2\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4", "\u4e2d\u6587");
     add("uc1, double-byte fallback counted as one", "\\f8\\uc1\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4!", "\u4e2d\u6587!");
