@@ -1,7 +1,12 @@
 #include "rtfreader.h"
+#include "rtftablebuilder.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 #include <optional>
@@ -93,6 +98,58 @@ QString PlainText(const QByteArray &rtf)
     return document.toPlainText();
 }
 
+QString FrameLayout(QTextFrame::iterator it);
+
+QString TableLayout(QTextTable *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columns(); ++column)
+            cells << FrameLayout(table->cellAt(row, column).begin());
+        rows << cells.join(" | ");
+    }
+    return "[" + rows.join(" / ") + "]";
+}
+
+// Paragraphs joined by " ¶ ", blanks collapsed, empty ones left out; a table
+// as [cell | cell / next row], nested tables within their cells.
+QString FrameLayout(QTextFrame::iterator it)
+{
+    QStringList parts;
+    for (; !it.atEnd(); ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            parts << TableLayout(table);
+        } else if (const QString text = it.currentBlock().text().simplified(); !text.isEmpty()) {
+            parts << text;
+        }
+    }
+    return parts.join(" \u00b6 ");
+}
+
+QString Layout(const QByteArray &rtf)
+{
+    QTextDocument document;
+    RtfReader::Read(rtf, &document);
+    return FrameLayout(document.rootFrame()->begin());
+}
+
+QByteArray Fixture(const QString &name)
+{
+    QFile file(QStringLiteral(RTF_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A font table that names the fonts the code-page cases use.
+constexpr char kFonts[] =
+    "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset2 Symbol;}"
+    "{\\f2\\fnil\\fcharset2 Wingdings;}{\\f3\\fswiss\\fcharset0 Symbol;}{\\f4\\fcharset204 Arial CYR;}"
+    "{\\f5\\fcharset238 Arial CE;}{\\f6\\fcharset161 Arial Greek;}{\\f7\\fcharset222 Tahoma;}"
+    "{\\f8\\fcharset134 SimSun;}{\\f9\\fcharset128 MS Mincho;}{\\f10\\fcharset129 Batang;}"
+    "{\\f11\\fcharset136 MingLiU;}{\\f12\\fcharset162 Arial TUR;}{\\f13\\fcharset177 David;}"
+    "{\\f14\\fcharset178 Arial;}{\\f15\\fcharset186 Arial Baltic;}{\\f16\\fcharset77 Times;}"
+    "{\\f17\\fcharset0\\cpg1250 Arial;}}";
+
 const QColor kDefaultColor; // no colour of its own
 const QColor kGrey(64, 64, 64);
 const QColor kYellow(255, 255, 64);
@@ -118,6 +175,19 @@ private slots:
     void malformed();
     void escapeText_data();
     void escapeText();
+    void corpus_data();
+    void corpus();
+    void codePages_data();
+    void codePages();
+    void hiddenAndSkipped_data();
+    void hiddenAndSkipped();
+    void tables_data();
+    void tables();
+    void columnWidths();
+    void tableLimit();
+    void fontFamilies_data();
+    void fontFamilies();
+    void largeDocument();
 
 private:
     void addFormatColumns();
@@ -398,6 +468,267 @@ void TestRtfReader::escapeText()
     QTextDocument document;
     RtfReader::Read("{\\rtf1\\uc1 " + result.toLatin1() + "}", &document);
     QCOMPARE(document.toRawText(), readBack);
+}
+
+// Files that word processors wrote from the sources beside them; the
+// expected text is the source's own, one paragraph or cell a line.
+void TestRtfReader::corpus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tables");
+
+    QTest::newRow("LibreOffice, nested table last in its cell")
+        << "lo-tables" << "[Cell one | Cell two / Cell three \u00b6 Second line | [Inner A | Inner B]]";
+    QTest::newRow("LibreOffice, scripts") << "lo-scripts" << "";
+    QTest::newRow("LibreOffice, hidden, marks, Symbol") << "lo-marks" << "";
+    QTest::newRow("AbiWord, nested table, scripts, list") << "abiword" << "[Cell one | Cell two / Cell three | [Inner A | Inner B]]";
+    QTest::newRow("pandoc, table, scripts, list") << "pandoc" << "[Name | Value / Port | 0x300 / IRQ | \u041f\u0440\u0435\u0440\u044b\u0432\u0430\u043d\u0438\u0435 5]";
+}
+
+void TestRtfReader::corpus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, tables);
+
+    const QByteArray rtf = Fixture(name + ".rtf");
+    const QByteArray expected = Fixture(name + ".txt");
+    QVERIFY2(!rtf.isEmpty() && !expected.isEmpty(), qPrintable("missing fixture " + name));
+
+    QTextDocument document;
+    RtfReader::Read(rtf, &document);
+    QStringList lines;
+    for (const QString &line : document.toPlainText().split(QLatin1Char('\n'))) {
+        if (const QString simple = line.simplified(); !simple.isEmpty())
+            lines << simple;
+    }
+    QCOMPARE(lines, QString::fromUtf8(expected).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+
+    QStringList layouts;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            layouts << TableLayout(table);
+    }
+    QCOMPARE(layouts.join(' '), tables);
+}
+
+// Text in the code page of its font or document, as Word, WordPad, TextEdit
+// and older writers give it.
+void TestRtfReader::codePages_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray fonts(kFonts);
+    auto add = [&](const char *name, const QByteArray &body, const char *text) {
+        QTest::newRow(name) << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + body + "}") << QString::fromUtf8(text);
+    };
+    QTest::newRow("document code page") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'d3\\'d5\\'c2\\'c0\\'cb\\'c0}")
+                                        << QString::fromUtf8("\u0423\u0425\u0412\u0410\u041b\u0410");
+    QTest::newRow("unknown code page reads as 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg99999 caf\\'e9 \\'80}")
+                                                     << QString::fromUtf8("caf\u00e9 \u20ac");
+    QTest::newRow("mac") << QByteArray("{\\rtf1\\mac caf\\'8e}") << QString::fromUtf8("caf\u00e9");
+    QTest::newRow("pc") << QByteArray("{\\rtf1\\pc caf\\'82}") << QString::fromUtf8("caf\u00e9");
+    QTest::newRow("pca") << QByteArray("{\\rtf1\\pca \\'9d}") << QString::fromUtf8("\u00d8");
+    add("Cyrillic font in a 1252 document", "\\f4 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\f0 caf\\'e9",
+        "\u041f\u0440\u0438\u0432\u0435\u0442 caf\u00e9");
+    add("Polish, 238", "\\f5 \\'af\\'f3\\'b3\\'e6", "\u017b\u00f3\u0142\u0107");
+    add("Czech through \\cpg", "\\f17 P\\'f8\\'edli\\'9a", "P\u0159\u00edli\u0161");
+    add("Greek, 161", "\\f6 \\'d3\\'f8\\'ec\\'e2\\'ef\\'eb", "\u03a3\u03c8\u03bc\u03b2\u03bf\u03bb");
+    add("Thai, 222", "\\f7 \\'a1\\'a2", "\u0e01\u0e02");
+    add("Chinese, 134", "\\f8 \\'d6\\'d0\\'ce\\'c4", "\u4e2d\u6587");
+    add("Japanese, trail bytes escaped as symbols", "\\f9 \\'93\\'fa\\'96\\{\\'95\\\\", "\u65e5\u672c\u8868");
+    add("Japanese, lead escaped, trail raw", "\\f9 \\'83A\\'83C", "\u30a2\u30a4");
+    add("Korean, 129", "\\f10 \\'c7\\'d1\\'b1\\'db", "\ud55c\uae00");
+    add("Traditional Chinese, 136", "\\f11 \\'a4\\'a4\\'a4\\'e5", "\u4e2d\u6587");
+    add("Turkish, 162", "\\f12 \\'de\\'f0", "\u015e\u011f");
+    add("Hebrew, 177", "\\f13 \\'f9\\'ec\\'e5\\'ed", "\u05e9\u05dc\u05d5\u05dd");
+    add("Arabic, 178", "\\f14 \\'d3\\'e1\\'c7\\'e3", "\u0633\u0644\u0627\u0645");
+    add("Baltic, 186", "\\f15 \\'e0\\'f0", "\u0105\u0161");
+    add("Mac, 77", "\\f16 caf\\'8e", "caf\u00e9");
+    add("font ends with its group", "{\\f4 \\'cf}\\'cf", "\u041f\u00cf");
+    add("plain returns to the default font", "\\f4 \\'cf\\plain\\'cf", "\u041f\u00cf");
+    add("double-byte font after dbch", "\\hich\\af0\\dbch\\af8\\loch\\f0 a\\'d6\\'d0{\\hich\\f0 \\'e9}", "a\u4e2d\u00e9");
+    add("double-byte font given by f", "\\loch\\af0\\hich\\af0\\dbch\\f8 \\'d6\\'d0", "\u4e2d");
+    add("plain forgets the double-byte font", "\\dbch\\af8\\plain\\'d6", "\u00d6");
+    add("uc0", "\\uc0\\u1059\\u1061 x", "\u0423\u0425x");
+    add("uc2, double-byte fallback", "\\f8\\uc2\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4", "\u4e2d\u6587");
+    add("uc1, double-byte fallback counted as one", "\\f8\\uc1\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4!", "\u4e2d\u6587!");
+    add("Symbol font", "\\f1 Symbol", "\u03a3\u03c8\u03bc\u03b2\u03bf\u03bb");
+    add("Symbol face with ANSI charset", "\\f3 \\'b7 \\'a3\\'b3\\'b9\\'a5", "\u2022 \u2264\u2265\u2260\u221e");
+    add("Symbol, as Word writes it in Unicode", "\\f1 \\u-3913\\'b7\\u-3999?", "\u2022\u03b1");
+    add("Symbol, Latin-1 code of its byte", "\\f1 a+b\\u179\\'b3g", "\u03b1+\u03b2\u2265\u03b3");
+    add("Symbol range outside a Symbol font", "\\u-3913?", "\u2022");
+    add("Wingdings bullets", "\\f2 \\'a7\\'d8\\'fcx", "\u25aa\u27a2\u2713");
+    add("list number in a Symbol font", "{\\pntext\\pard\\plain\\f1\\fs20 \\'b7\\tab}Item", "\u2022\tItem");
+    add("SYMBOL field", "{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\"}{\\fldrslt\\f1 \\'b7}}", "\u2022");
+
+    // TextEdit names no charset: the document's code page is meant. Word
+    // names them: ANSI is 1252 then.
+    QTest::newRow("no charsets named")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\\f0 \\'cf\\'f0}")
+        << QString::fromUtf8("\u041f\u0440");
+    QTest::newRow("charsets named")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Times;}}\\f0 caf\\'e9}")
+        << QString::fromUtf8("caf\u00e9");
+    QTest::newRow("default font's charset")
+        << QByteArray("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}\\'cf\\'f0}")
+        << QString::fromUtf8("\u041f\u0440");
+}
+
+void TestRtfReader::codePages()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QCOMPARE(PlainText(rtf), text);
+}
+
+void TestRtfReader::hiddenAndSkipped_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("hidden group") << QByteArray("a{\\v hidden}b") << "ab";
+    QTest::newRow("hidden switched off") << QByteArray("a\\v hidden\\v0 b") << "ab";
+    QTest::newRow("hidden, plain") << QByteArray("a\\v hidden\\plain b") << "ab";
+    QTest::newRow("hidden paragraph mark") << QByteArray("one{\\v\\par}two") << "onetwo";
+    QTest::newRow("contents entry") << QByteArray("Heading{\\tc \\v Heading entry}") << "Heading";
+    QTest::newRow("contents entry by field") << QByteArray("Heading{\\tcf67 \\tcl2 Entry}") << "Heading";
+    QTest::newRow("index entry") << QByteArray("Port{\\xe {\\v port}}{\\xe\\v address{\\txe see port}}") << "Port";
+    QTest::newRow("upr shows its Unicode part")
+        << QByteArray("{\\upr{\\fs20 Fallback}{\\*\\ud{\\fs20 \\u1059\\'3f}}}x") << QString::fromUtf8("\u0423x");
+    QTest::newRow("upr in a skipped destination") << QByteArray("{\\info{\\upr{\\title A}{\\*\\ud{\\title B}}}}x") << "x";
+    QTest::newRow("stand-in for nested tables") << QByteArray("{\\nonesttables stand-in}x") << "x";
+    QTest::newRow("unknown starred destination") << QByteArray("{\\*\\nesttableprops2 a}{\\*\\unknown b}x") << "x";
+    QTest::newRow("list numbers stay") << QByteArray("{\\listtext 1.\\tab}Item") << "1.\tItem";
+    QTest::newRow("old-style list definition") << QByteArray("{\\pn\\pnlvlblt{\\pntxtb \\'b7}}Item") << "Item";
+    QTest::newRow("field result stays") << QByteArray("{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}") << "3";
+}
+
+void TestRtfReader::hiddenAndSkipped()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QCOMPARE(PlainText("{\\rtf1 " + body + "}"), text);
+}
+
+void TestRtfReader::tables_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("layout");
+
+    QTest::newRow("cells, row, text after")
+        << QByteArray("\\trowd\\cellx1440\\cellx2880\\pard\\intbl Cell one\\cell Cell two\\cell\\row\\pard After\\par")
+        << "[Cell one | Cell two] \u00b6 After";
+    QTest::newRow("row defined after its cells, empty cell")
+        << QByteArray("\\pard\\intbl a\\cell\\cell b\\cell\\trowd\\cellx1\\cellx2\\cellx3\\row") << "[a |  | b]";
+    QTest::newRow("paragraphs in a cell") << QByteArray("\\pard\\intbl one\\par two\\cell\\row") << "[one \u00b6 two]";
+    QTest::newRow("second row longer than the first")
+        << QByteArray("\\pard\\intbl a\\cell\\row\\pard\\intbl b\\cell c\\cell\\row") << "[a |  / b | c]";
+    QTest::newRow("two tables") << QByteArray("\\pard\\intbl a\\cell\\row\\pard x\\par\\pard\\intbl b\\cell\\row")
+                                << "[a] \u00b6 x \u00b6 [b]";
+    QTest::newRow("nested, as Word writes it")
+        << QByteArray("\\pard\\intbl Outer\\cell\\pard\\intbl\\itap2 In A\\nestcell In B\\nestcell"
+                      "{\\*\\nesttableprops\\trowd\\cellx720\\cellx1440\\nestrow}{\\nonesttables\\par}"
+                      "\\pard\\intbl\\itap1 \\cell\\trowd\\cellx1440\\cellx2880\\row")
+        << "[Outer | [In A | In B]]";
+    QTest::newRow("nested row ended in the text")
+        << QByteArray("\\pard\\intbl\\itap2 a\\nestcell\\nestrow b\\nestcell\\nestrow\\pard\\intbl after\\cell\\row")
+        << "[[a / b] \u00b6 after]";
+    QTest::newRow("table not ended") << QByteArray("\\pard\\intbl a\\cell b") << "[a | b]";
+    QTest::newRow("row without cells") << QByteArray("x\\row\\nestrow y") << "xy";
+    QTest::newRow("cells past the column limit share the last")
+        << QByteArray("\\pard\\intbl " + QByteArray("x\\cell ").repeated(RtfTableBuilder::MaxColumns + 2) + "\\row")
+        << "[" + QStringList(RtfTableBuilder::MaxColumns - 1, "x").join(" | ") + " | x \u00b6 x \u00b6 x]";
+}
+
+void TestRtfReader::tables()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, layout);
+    QCOMPARE(Layout("{\\rtf1 " + body + "}"), layout);
+}
+
+void TestRtfReader::columnWidths()
+{
+    QTextDocument document;
+    RtfReader::Read("{\\rtf1\\trowd\\trleft-100\\cellx1400\\cellx4400\\pard\\intbl a\\cell b\\cell\\row"
+                    "\\trowd\\cellx10\\cellx20\\pard\\intbl c\\cell d\\cell\\row"
+                    "\\pard\\intbl\\itap2 e\\nestcell{\\*\\nesttableprops\\trowd\\cellx-50\\nestrow}"
+                    "\\pard\\intbl\\cell\\row}",
+                    &document);
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    auto *table = qobject_cast<QTextTable *>(frames.first());
+    QVERIFY(table);
+    // 1500 and 3000 twips at 15 twips a pixel; later rows change nothing.
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    QCOMPARE(widths, (QList<QTextLength>{QTextLength(QTextLength::FixedLength, 100),
+                                         QTextLength(QTextLength::FixedLength, 200)}));
+    // An edge left of the row's own gives no widths.
+    auto *nested = qobject_cast<QTextTable *>(table->childFrames().value(0));
+    QVERIFY(nested);
+    QVERIFY(nested->format().columnWidthConstraints().isEmpty());
+}
+
+// Every table costs Qt a walk over the tables before it: a hostile document
+// of many tiny tables gets no more than the limit, and keeps its text.
+void TestRtfReader::tableLimit()
+{
+    const int count = RtfTableBuilder::MaxTables + 5;
+    QTextDocument document;
+    RtfReader::Read("{\\rtf1 " + QByteArray("\\pard\\intbl a\\cell\\row\\pard\\par ").repeated(count) + "}", &document);
+    QCOMPARE(document.rootFrame()->childFrames().size(), RtfTableBuilder::MaxTables);
+    QCOMPARE(document.toPlainText().count('a'), count);
+}
+
+void TestRtfReader::fontFamilies_data()
+{
+    QTest::addColumn<QByteArray>("fonts");
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("name in its charset's code page") << QByteArray("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}")
+                                                     << QString::fromUtf8("\u5b8b\u4f53");
+    QTest::newRow("name in Unicode") << QByteArray("{\\f0\\fnil \\uc1\\u23435?\\u20307?;}") << QString::fromUtf8("\u5b8b\u4f53");
+    QTest::newRow("alternative names skipped") << QByteArray("{\\f0\\froman{\\*\\panose 02020603}{\\*\\falt Tms}Times New Roman;}")
+                                               << "Times New Roman";
+    QTest::newRow("entries without groups") << QByteArray("\\f1\\fswiss\\fcharset0 Helvetica;\\f0\\fnil Courier;") << "Courier";
+    QTest::newRow("entry without semicolon") << QByteArray("{\\f0 Verdana}") << "Verdana";
+}
+
+void TestRtfReader::fontFamilies()
+{
+    QFETCH(QByteArray, fonts);
+    QFETCH(QString, family);
+
+    QTextDocument document;
+    RtfReader::Read("{\\rtf1\\ansi\\deff0{\\fonttbl" + fonts + "}x}", &document);
+    const std::optional<QTextCharFormat> format = FormatOf(document, "x");
+    QVERIFY(format);
+    QCOMPARE(format->fontFamilies().toStringList(), QStringList{family});
+}
+
+// A help text of 200 KB: tables, code pages, Unicode, formatting. The bound
+// is loose, for sanitizer builds on a busy machine; it catches work that
+// grows faster than the text.
+void TestRtfReader::largeDocument()
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0" + QByteArray(kFonts);
+    const QByteArray chunk = "\\pard{\\b Jumper} {\\f4 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2} {\\f8 \\'d6\\'d0\\'ce\\'c4} \\u1059? "
+                             "{\\i text} {\\v hidden} more words in a line of help text.\\par"
+                             "\\trowd\\cellx2000\\cellx4000\\pard\\intbl Port\\cell 0x300\\cell\\row\\pard\\par\r\n";
+    while (rtf.size() < 200 * 1024)
+        rtf += chunk;
+    rtf += "}";
+
+    QTextDocument document;
+    QElapsedTimer timer;
+    timer.start();
+    RtfReader::Read(rtf, &document);
+    const qint64 elapsed = timer.elapsed();
+    qInfo("200 KB read in %lld ms", elapsed);
+    QVERIFY(document.toPlainText().contains(QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442 \u4e2d\u6587 \u0423")));
+    QCOMPARE(document.rootFrame()->childFrames().size(), rtf.count("\\row"));
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_MAIN(TestRtfReader)
