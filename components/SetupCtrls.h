@@ -7,6 +7,7 @@
 #include "helpform.h"
 #include "pciform.h"
 #include "popupform.h"
+#include "popuphint.h"
 #include "radiopanel.h"
 #include "setupsupporter.h"
 #include "setuptypes.h"
