@@ -3,7 +3,7 @@
 # the "dev" component (the Debian -dev package).
 include(CMakePackageConfigHelpers)
 
-set(SETUP_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/SetupCtrls)
+set(SETUP_PACKAGE_DIR ${SETUP_LIBDIR}/cmake/SetupCtrls)
 
 # The static libraries carry their private dependencies to the host's link.
 get_target_property(platform_links Platform LINK_LIBRARIES)
@@ -36,7 +36,7 @@ install(FILES ${PROJECT_BINARY_DIR}/SetupCtrlsConfig.cmake ${PROJECT_BINARY_DIR}
     COMPONENT dev)
 
 # Relocatable: the prefix is found from the file's own folder.
-set(pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(pkgconfig_dir ${SETUP_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH SETUP_PC_TO_PREFIX /prefix/${pkgconfig_dir} /prefix)
 string(REGEX REPLACE "/$" "" SETUP_PC_TO_PREFIX "${SETUP_PC_TO_PREFIX}")
 set(SETUP_PC_DL_LIBS "")
@@ -45,3 +45,16 @@ foreach(library IN LISTS CMAKE_DL_LIBS)
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/setupctrls.pc.in ${PROJECT_BINARY_DIR}/setupctrls.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/setupctrls.pc DESTINATION ${pkgconfig_dir} COMPONENT dev)
+
+# A stripped install (the Debian package) strips the archives as Debian's own
+# tools do: the debugging sections go, the symbols stay.
+get_property(published_files GLOBAL PROPERTY SETUP_PUBLISHED_FILES)
+list(TRANSFORM published_files REPLACE "(.+)" "${SETUP_LIBDIR}/lib\\1.a" OUTPUT_VARIABLE published_archives)
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(archive IN ITEMS ${published_archives})
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --enable-deterministic-archives
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${archive}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()"
+    COMPONENT dev)

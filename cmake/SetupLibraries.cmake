@@ -5,6 +5,12 @@
 include(GNUInstallDirs)
 
 set(SETUP_PUBLISHED_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls)
+# The multiarch folder where the system has one (/usr/lib/x86_64-linux-gnu),
+# also under other prefixes: the linker, pkg-config and CMake search it there.
+set(SETUP_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+if(SETUP_LIBDIR STREQUAL "lib" AND CMAKE_LIBRARY_ARCHITECTURE)
+    set(SETUP_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
 
 # setup_publish_library(TARGET NAME HEADER...): installs TARGET as
 # SetupCtrls::NAME (file libSetupCtrlsNAME.a, or libSetupCtrls.a for the
@@ -26,8 +32,8 @@ function(setup_publish_library target name)
     target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${SETUP_PUBLISHED_INCLUDEDIR}>)
     add_library(SetupCtrls::${name} ALIAS ${target})
     install(TARGETS ${target} EXPORT SetupCtrlsTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        ARCHIVE DESTINATION ${SETUP_LIBDIR} COMPONENT dev
+        LIBRARY DESTINATION ${SETUP_LIBDIR} COMPONENT dev
         PUBLIC_HEADER DESTINATION ${SETUP_PUBLISHED_INCLUDEDIR} COMPONENT dev)
     set_property(GLOBAL APPEND PROPERTY SETUP_PUBLISHED_HEADERS ${headers})
     set_property(GLOBAL APPEND PROPERTY SETUP_PUBLISHED_FILES ${file_name})
