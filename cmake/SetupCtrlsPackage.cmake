@@ -53,8 +53,32 @@ list(TRANSFORM published_files REPLACE "(.+)" "${SETUP_LIBDIR}/lib\\1.a" OUTPUT_
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(archive IN ITEMS ${published_archives})
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --enable-deterministic-archives
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment --enable-deterministic-archives
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${archive}\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()"
     COMPONENT dev)
+
+# The API reference of the published headers, from their /// comments:
+#   cmake --build build --target setup-reference   (build/reference/html/index.html)
+# Installed with the -dev package once built.
+find_package(Doxygen QUIET)
+if(DOXYGEN_FOUND)
+    get_property(published_headers GLOBAL PROPERTY SETUP_PUBLISHED_HEADERS)
+    set(DOXYGEN_PROJECT_NAME SetupCtrls)
+    set(DOXYGEN_PROJECT_NUMBER ${PROJECT_VERSION})
+    set(DOXYGEN_PROJECT_BRIEF "Jumper-setup components for plug-in I/O cards")
+    set(DOXYGEN_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/reference)
+    set(DOXYGEN_USE_MDFILE_AS_MAINPAGE ${PROJECT_SOURCE_DIR}/docs/reference.md)
+    set(DOXYGEN_EXTRACT_ALL YES)
+    set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
+    set(DOXYGEN_FULL_PATH_NAMES NO)
+    set(DOXYGEN_QUIET YES)
+    set(DOXYGEN_WARN_LOGFILE ${PROJECT_BINARY_DIR}/reference/warnings.log)
+    doxygen_add_docs(setup-reference ${published_headers} ${DOXYGEN_USE_MDFILE_AS_MAINPAGE}
+        COMMENT "API reference of the published headers")
+    install(DIRECTORY ${DOXYGEN_OUTPUT_DIRECTORY}/html/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libsetupctrls-dev/html
+        COMPONENT dev
+        OPTIONAL)
+endif()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The setup component set: the one header a card screen includes.
+/// The setup component set: the one header a card screen includes.
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "calibentry.h"
