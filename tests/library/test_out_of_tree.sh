@@ -50,6 +50,25 @@ if command -v pkg-config >/dev/null 2>&1; then
     # Relocated with the staging folder: the paths it names are there.
     [ -f "$(echo "$cflags" | sed -n 's/^-I\([^ ]*\).*/\1/p')/SetupCtrls.h" ] || fail "pkg-config names no header folder: $cflags"
     [ -f "$(echo "$libs" | sed -n 's/^-L\([^ ]*\).*/\1/p')/libSetupCtrls.a" ] || fail "pkg-config names no library folder: $libs"
+    # What it names links, in an order that static libraries accept.
+    cat >"$work/pkgconfig.cpp" <<'SOURCE'
+#include "SetupCtrls.h"
+#include "conflicthints.h"
+#include "tapplication.h"
+#include <cstdio>
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    TBoardImage board(nullptr);
+    ConflictHints hints;
+    std::puts(qPrintable(hints.TypedAddressHint(QStringLiteral("2F8"), 0x3F8)));
+}
+SOURCE
+    # shellcheck disable=SC2086 # the flags are words
+    $launcher c++ -std=c++20 -fPIC "$work/pkgconfig.cpp" $cflags $libs -o "$work/pkgconfig" \
+        || fail "a program does not build with the flags pkg-config gives"
+    QT_QPA_PLATFORM=offscreen "$work/pkgconfig" 2>/dev/null | grep -q "second serial port (COM2)" \
+        || fail "the program built with pkg-config's flags gives no hint"
 fi
 
 # The example as a project of its own, found through CMAKE_PREFIX_PATH alone.
