@@ -1,11 +1,14 @@
 // The main window's part of the conflict hints: the address popup describes
 // the address the edit box shows, the interrupt popup the level the jumpers
-// select.
+// select (the box shows "None" after the panel is entered, the jumpers keep
+// the level, so the jumpers tell).
 #include "template.h"
 
+#include "cardfacts.h"
 #include "conflicthints.h"
 #include "popuphint.h"
 #include "radiopanel.h"
+#include "tedit.h"
 
 #include <memory>
 
@@ -13,12 +16,8 @@ void TMainForm::CreateHints()
 {
     auto hints = std::make_shared<ConflictHints>();
     // After a conversion failure the bar keeps the last address's hint.
-    FBaseHint = new PopupHint(
-        BasePanel,
-        [this, hints] {
-            const std::optional<quint32> address = UsableBaseAddress();
-            return address ? hints->AddressHint(*address) : QString();
-        },
-        this);
+    PopupHint::Follow(BaseEdit, [hints](const QString &text) {
+        return hints->TypedAddressHint(text, CardFacts::UsableAddressBits);
+    });
     FIRQHint = new PopupHint(IRQPanel, [this, hints] { return hints->InterruptHint(JumperedIRQ()); }, this);
 }

@@ -166,8 +166,6 @@ void TMainForm::BaseEditChange(QObject *)
             jumper->SetClosed((usable & (1u << bit)) == 0);
     }
     BaseEdit->SetColor(SystemColors::Window());
-    if (FBaseHint)
-        FBaseHint->Refresh();
 }
 
 void TMainForm::DescribeAddressFeedback()
@@ -192,12 +190,6 @@ void TMainForm::BaseJumperClick(QObject *)
     }
     // A different text runs BaseEditChange, which draws the same jumpers.
     BaseEdit->SetText(FormatHex(value));
-}
-
-std::optional<quint32> TMainForm::UsableBaseAddress() const
-{
-    const std::optional<quint32> value = ParseHexAddress(BaseEdit->Text());
-    return value ? std::optional(*value & UsableAddressBits) : std::nullopt;
 }
 
 std::optional<int> TMainForm::JumperedIRQ() const

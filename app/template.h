@@ -99,11 +99,8 @@ private:
     int FNormalBoundsTries = 3;
     // The conflict hints in the status bars of the address and interrupt popups.
     void CreateHints();
-    // The usable address the edit box shows; none when its text does not convert.
-    std::optional<quint32> UsableBaseAddress() const;
     // The interrupt line the IRQ jumpers select; none when all are open.
     std::optional<int> JumperedIRQ() const;
-    PopupHint *FBaseHint = nullptr;
     PopupHint *FIRQHint = nullptr;
     // Gives the address box the feedback as its accessible description.
     void DescribeAddressFeedback();

@@ -14,10 +14,10 @@
 class TMenuItem;
 class TPopupForm;
 
-// A coloured elliptical ring over one part of the card photograph. Hovering it
-// lights it and shows its popup; clicking it pins the popup; it also has an
-// entry in the main menu. Highlights with equal Title and type are linked and
-// act as one marker.
+/// A coloured elliptical ring over one part of the card photograph. Hovering it
+/// lights it and shows its popup; clicking it pins the popup; it also has an
+/// entry in the main menu. Highlights with equal Title and type are linked and
+/// act as one marker.
 class TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
@@ -68,7 +68,7 @@ public:
     static QString MakeNameStem(const QString &title);
     static void PaintMarkerRing(QImage &image, int xMax, int yMax, float strength, const QColor &color, bool bright);
 
-    // Mouse reactions; `fromLinked` is 1 when a linked highlight passes them on.
+    /// Mouse reactions; `fromLinked` is 1 when a linked highlight passes them on.
     void MouseEnter(int fromLinked);
     void MouseLeave(int fromLinked);
     void Click() override;
@@ -78,19 +78,19 @@ public:
     void LinkRadioPanel(TRadioPanel *panel) { FRadioPanel = panel; }
     void BuildStateBitmaps();
 
-    // The popup window.
+    /// The popup window.
     void ShowPopup();
     void PopupClose(QObject *sender, TCloseAction &action);
     void DoneClick(QObject *sender);
-    // The link group's popup as a screen reader hears of it: shown
-    // (expanded), and pinned while shown (checked, like the menu item).
+    /// The link group's popup as a screen reader hears of it: shown
+    /// (expanded), and pinned while shown (checked, like the menu item).
     bool PopupShown() const;
     bool PopupPinned() const;
-    // Raises a state-change event on every member of the link group whose
-    // shown or pinned state changed since it last told.
+    /// Raises a state-change event on every member of the link group whose
+    /// shown or pinned state changed since it last told.
     void ReportPopupState();
 
-    // The main-menu entry.
+    /// The main-menu entry.
     void RegisterMenuItem();
     void CheckMenuItem(bool checked);
     void MenuItemClick(QObject *sender);
@@ -142,8 +142,8 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
-    // Where the pointer really is, which a menu's pointer grab hides from the
-    // enter and leave events.
+    /// Where the pointer really is, which a menu's pointer grab hides from the
+    /// enter and leave events.
     bool FPointerInside = false;
     bool FReportedShown = false;
     bool FReportedPinned = false;

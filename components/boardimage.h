@@ -8,11 +8,11 @@
 
 #include <QPointer>
 
-// Shows the card photograph and carries the highlight markers as children.
-// It keeps itself centred on its window and remembers where the layout put it,
-// so popups can be placed relative to the card.
-//
-// OnClick, OnDblClick, OnMouseDown, OnMouseMove and OnMouseUp come from TControl.
+/// Shows the card photograph and carries the highlight markers as children.
+/// It keeps itself centred on its window and remembers where the layout put it,
+/// so popups can be placed relative to the card.
+///
+/// OnClick, OnDblClick, OnMouseDown, OnMouseMove and OnMouseUp come from TControl.
 class TBoardImage : public TCustomPanel
 {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
     void SetTransparent(bool transparent);
 
     TPicture *Picture() { return &FPicture; }
-    // Copies `picture` into the image's own picture; none empties it.
+    /// Copies `picture` into the image's own picture; none empties it.
     void SetPicture(const TPicture *picture);
 
     double AspectRatio() const { return FAspectRatio; }
@@ -69,7 +69,7 @@ public:
     QRect DrawingRect() const;
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     unsigned GetPalette() const;
-    // What the image shows in `area` (its own coordinates), children left out.
+    /// What the image shows in `area` (its own coordinates), children left out.
     QImage Snapshot(const QRect &area, qreal ratio = 1.0) const;
 
     void HandlePictureChange();

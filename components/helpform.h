@@ -8,8 +8,8 @@ class QLabel;
 class QTextEdit;
 class TButton;
 
-// The "How to use this program" window: a title, one page of instructions and
-// a Start button that hides the window and opens the board's first popup.
+/// The "How to use this program" window: a title, one page of instructions and
+/// a Start button that hides the window and opens the board's first popup.
 class THelpForm : public TForm
 {
     Q_OBJECT
@@ -24,18 +24,18 @@ public:
 
     void StartButtonClick(QObject *sender);
 
-    // Replaces the page with an RTF document.
+    /// Replaces the page with an RTF document.
     void SetDocument(const QByteArray &rtf);
-    // Lays the page out and draws the hidden window once off screen, so that
-    // its showing finds the text shaped and the glyphs drawn.
+    /// Lays the page out and draws the hidden window once off screen, so that
+    /// its showing finds the text shaped and the glyphs drawn.
     void PrepareShowing();
 
-    // The instruction page for a card. The names are inserted as plain text,
-    // so no name can end or restyle the document.
+    /// The instruction page for a card. The names are inserted as plain text,
+    /// so no name can end or restyle the document.
     static QByteArray InstructionsRtf(const QString &companyName, const QString &cardName, bool series,
                                       bool multiPort, bool cardList);
-    // The client size for a screen: grown with the screen beyond 800 x 450,
-    // never shrunk.
+    /// The client size for a screen: grown with the screen beyond 800 x 450,
+    /// never shrunk.
     static QSize ScaledClientSize(QSize clientSize, QSize screenSize);
 
 protected:

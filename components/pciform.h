@@ -5,8 +5,8 @@
 class TButton;
 class TMemo;
 
-// The installed-cards window: one line per installed card and a Close button.
-// The setup supporter fills in the caption and the lines and binds the button.
+/// The installed-cards window: one line per installed card and a Close button.
+/// The setup supporter fills in the caption and the lines and binds the button.
 class TPCIForm : public TForm
 {
     Q_OBJECT

@@ -9,8 +9,8 @@
 class QStatusBar;
 class TBoardHighlight;
 
-// The always-on-top tool window in which a highlight shows its radio panel.
-// Closing only hides it, so it comes back as the user left it.
+/// The always-on-top tool window in which a highlight shows its radio panel.
+/// Closing only hides it, so it comes back as the user left it.
 class TPopupForm : public TForm
 {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
 
     QStatusBar *PopupStatus = nullptr;
 
-    // Run once, when the window manager has told the real frame after the
-    // first showing; placing the window before that could only assume one.
+    /// Run once, when the window manager has told the real frame after the
+    /// first showing; placing the window before that could only assume one.
     std::function<void()> OnFrameKnown;
 
     TBoardHighlight *Highlight() const { return FHighlight; }

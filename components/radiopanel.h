@@ -9,14 +9,14 @@
 
 class TTwoJumper;
 
-// The container of one explanation page of a setup screen: the controls of one
-// part of the card and the text that explains it. Hidden until a popup takes
-// it in; its jumper pictures can act as a radio group.
-//
-// OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp (TControl) and
-// OnEnter, OnExit, OnResize, OnCanResize, OnConstrainedResize (TCustomPanel)
-// are its platform events. Ctl3D, ParentCtl3D, BiDiMode and ParentBiDiMode
-// have no counterpart on Qt and are left out.
+/// The container of one explanation page of a setup screen: the controls of one
+/// part of the card and the text that explains it. Hidden until a popup takes
+/// it in; its jumper pictures can act as a radio group.
+///
+/// OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp (TControl) and
+/// OnEnter, OnExit, OnResize, OnCanResize, OnConstrainedResize (TCustomPanel)
+/// are its platform events. Ctl3D, ParentCtl3D, BiDiMode and ParentBiDiMode
+/// have no counterpart on Qt and are left out.
 class TRadioPanel : public TCustomPanel
 {
     Q_OBJECT
@@ -52,12 +52,12 @@ public:
     bool RadioEnabled() const { return FRadioEnabled; }
     void SetRadioEnabled(bool enabled) { FRadioEnabled = enabled; }
     QStringList Lines() const { return FLines; }
-    // Takes a copy: later changes of the caller's list do not show here.
+    /// Takes a copy: later changes of the caller's list do not show here.
     void SetLines(const QStringList &lines) { FLines = lines; }
     int MemoHeight() const { return FMemoHeight; }
     void SetMemoHeight(int height) { FMemoHeight = height; }
     TAnchors FinalAnchors() const { return FFinalAnchors; }
-    // Applies at once only after a popup has taken the panel in.
+    /// Applies at once only after a popup has taken the panel in.
     void SetFinalAnchors(TAnchors anchors);
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut bevel);
@@ -65,34 +65,34 @@ public:
     void SetBevelOuter(TBevelCut bevel);
     int BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(int width);
-    // Blank space between the outer and the inner bevel.
+    /// Blank space between the outer and the inner bevel.
     int BorderWidth() const { return FBorderWidth; }
     void SetBorderWidth(int width);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
     QColor Color() const { return FColor; }
-    // Also stops following the parent's colour.
+    /// Also stops following the parent's colour.
     void SetColor(const QColor &color);
-    // False lets a resize repaint only the uncovered part.
+    /// False lets a resize repaint only the uncovered part.
     bool FullRepaint() const { return !testAttribute(Qt::WA_StaticContents); }
     void SetFullRepaint(bool full) { setAttribute(Qt::WA_StaticContents, !full); }
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool follow);
     bool ParentFont() const { return !testAttribute(Qt::WA_SetFont); }
     void SetParentFont(bool follow);
-    // The place among the sibling panels when tabbing; -1 until one is given.
+    /// The place among the sibling panels when tabbing; -1 until one is given.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order);
     bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
     void SetTabStop(bool stop);
 
-    // Set once by the popup that takes the panel in.
+    /// Set once by the popup that takes the panel in.
     bool InPopup() const { return FInPopup; }
     void SetInPopup() { FInPopup = true; }
 
-    // The radio pass: closes `jumper` and opens every other jumper child.
+    /// The radio pass: closes `jumper` and opens every other jumper child.
     void SelectJumper(TTwoJumper *jumper);
-    // Draws the jumper children's pictures ahead of their first paint.
+    /// Draws the jumper children's pictures ahead of their first paint.
     void PrepareJumperPictures();
 
     TNotifyEvent OnRadioChange;
@@ -106,7 +106,7 @@ protected:
 private:
     void DrawBevel(QPainter &painter, QRect &rect, TBevelCut cut) const;
     void ApplyColor(const QColor &color);
-    // Keeps aligned children inside the border and the bevels.
+    /// Keeps aligned children inside the border and the bevels.
     void UpdateMargins();
 
     bool FRadioEnabled = false;

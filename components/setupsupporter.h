@@ -16,30 +16,30 @@ class THelpForm;
 class TPCIForm;
 class TTechForm;
 
-// Builds what every card-setup utility shares (a header line on the main
-// window, the Help, Technical Support and installed-cards windows) on the
-// first idle pass, and runs the 100 ms timer that opens the Help window
-// shortly after start-up.
-//
-// The same timer drives a calibration run for hosts that read a card's
-// channels: while Running, every tick calls OnBeginCalib, asks
-// OnGetCalibString for channels 0 to Channels - 1 and writes each answer as
-// "Channel n<TAB>text" into line n of every entry's list.
-// - A host registers its controls with AddCalibEntry(TCalibEntry(...)), which
-//   answers the entry's number (0 to 255) and throws EComponentError once 256
-//   entries exist, adding nothing.
-// - StartCalibration() begins a run: with ChangeButtons the run buttons get
-//   OnStopButtonClick and the caption "Stop", then SetRunning(true).
-//   StopCalibration() is its counterpart ("Start", OnStartButtonClick). With
-//   ChangeButtons false neither touches the buttons.
-// - The lists are QListWidgets that already hold a line for every channel;
-//   lines are replaced through item(n), and the TAB shows as spacing up to the
-//   next tab stop. A missing line throws std::out_of_range naming the channel,
-//   which ends the pass; the timer's guard reports it and the run goes on.
-// - With Channels 0 a pass reads nothing, so there is nothing to judge: no
-//   failure box, and the run goes on calling OnBeginCalib.
-// - No tick starts while an earlier one is still inside a message box or a
-//   handler's own event loop.
+/// Builds what every card-setup utility shares (a header line on the main
+/// window, the Help, Technical Support and installed-cards windows) on the
+/// first idle pass, and runs the 100 ms timer that opens the Help window
+/// shortly after start-up.
+///
+/// The same timer drives a calibration run for hosts that read a card's
+/// channels: while Running, every tick calls OnBeginCalib, asks
+/// OnGetCalibString for channels 0 to Channels - 1 and writes each answer as
+/// "Channel n<TAB>text" into line n of every entry's list.
+/// - A host registers its controls with AddCalibEntry(TCalibEntry(...)), which
+///   answers the entry's number (0 to 255) and throws EComponentError once 256
+///   entries exist, adding nothing.
+/// - StartCalibration() begins a run: with ChangeButtons the run buttons get
+///   OnStopButtonClick and the caption "Stop", then SetRunning(true).
+///   StopCalibration() is its counterpart ("Start", OnStartButtonClick). With
+///   ChangeButtons false neither touches the buttons.
+/// - The lists are QListWidgets that already hold a line for every channel;
+///   lines are replaced through item(n), and the TAB shows as spacing up to the
+///   next tab stop. A missing line throws std::out_of_range naming the channel,
+///   which ends the pass; the timer's guard reports it and the run goes on.
+/// - With Channels 0 a pass reads nothing, so there is nothing to judge: no
+///   failure box, and the run goes on calling OnBeginCalib.
+/// - No tick starts while an earlier one is still inside a message box or a
+///   handler's own event loop.
 class TSetupSupporter : public QObject
 {
     Q_OBJECT
@@ -81,26 +81,26 @@ public:
     void SetbSeries(bool value) { FbSeries = value; }
 
     const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
-    // Also re-arms the timer, so the next pass comes a full period later.
+    /// Also re-arms the timer, so the next pass comes a full period later.
     void SetOnBeginCalib(TNotifyEvent handler);
     TPCIEvent OnGetCardString;
     TCalibEvent OnGetCalibString;
     TNotifyEvent OnStopButtonClick;
     TNotifyEvent OnStartButtonClick;
 
-    // The card name of the build: CardNameB or CardNameA, taken when it starts.
+    /// The card name of the build: CardNameB or CardNameA, taken when it starts.
     QString CardName() const { return FCardName; }
 
-    // What the build made; empty before it (PCIForm also without OnGetCardString).
+    /// What the build made; empty before it (PCIForm also without OnGetCardString).
     QLabel *HeaderLabel() const;
     TPCIForm *PCIForm() const;
     THelpForm *HelpForm() const;
     TTechForm *TechForm() const;
 
-    // The application's idle handler until the build is done.
+    /// The application's idle handler until the build is done.
     void AppIdle(QObject *sender, bool &done);
     void BuildSupportWindows();
-    // Runs the timer while the Help window is pending or a calibration runs.
+    /// Runs the timer while the Help window is pending or a calibration runs.
     void UpdateTimer();
 
     bool Running() const { return FRunning; }
@@ -109,7 +109,7 @@ public:
     const QList<TCalibEntry> &CalibEntries() const { return FCalibEntries; }
     void StartCalibration();
     void StopCalibration();
-    // Replaces line `channel` of every entry's list.
+    /// Replaces line `channel` of every entry's list.
     void ShowChannelLine(quint8 channel, const QString &text);
 
     void CloseButtonClick(QObject *sender);
@@ -118,7 +118,7 @@ public:
 protected:
     void timerEvent(QTimerEvent *event) override;
     virtual void TimerTick();
-    // Starts the system timer; answers its id, or 0 when the system refuses one.
+    /// Starts the system timer; answers its id, or 0 when the system refuses one.
     virtual int StartSystemTimer(int intervalMs);
 
 private:

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// Enumerations shared by the setup controls.
+/// Enumerations shared by the setup controls.
 namespace SetupTypes {
 Q_NAMESPACE
 
@@ -12,7 +12,7 @@ Q_ENUM_NS(TOrientationType)
 enum TBorderStyle { bsNone, bsSingle };
 Q_ENUM_NS(TBorderStyle)
 
-// The ordinal is also the tag of the marker's popup window.
+/// The ordinal is also the tag of the marker's popup window.
 enum THighlightType { htOptions = 0, htSettings = 1, htCalibration = 2 };
 Q_ENUM_NS(THighlightType)
 
@@ -21,8 +21,8 @@ Q_ENUM_NS(TBevelCut)
 
 } // namespace SetupTypes
 
-// The layout names these types and values without their namespace, which
-// exists only for Qt's meta-object system.
+/// The layout names these types and values without their namespace, which
+/// exists only for Qt's meta-object system.
 using SetupTypes::TBevelCut;
 using SetupTypes::TBorderStyle;
 using SetupTypes::THighlightType;

@@ -5,8 +5,8 @@
 class TButton;
 class TMemo;
 
-// The Technical Support window: a read-only text and a centred Close button.
-// The setup supporter fills in the text and binds the button.
+/// The Technical Support window: a read-only text and a centred Close button.
+/// The setup supporter fills in the text and binds the button.
 class TTechForm : public TForm
 {
     Q_OBJECT

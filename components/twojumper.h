@@ -7,9 +7,9 @@
 #include <QColor>
 #include <QImage>
 
-// Pictures one two-pin jumper position of a card: a header with two bare pins
-// (open) or with a shunt over both (closed). A click toggles it. OnClick,
-// OnMouseDown, OnMouseMove and OnMouseUp come from TControl.
+/// Pictures one two-pin jumper position of a card: a header with two bare pins
+/// (open) or with a shunt over both (closed). A click toggles it. OnClick,
+/// OnMouseDown, OnMouseMove and OnMouseUp come from TControl.
 class TTwoJumper : public TGraphicControl
 {
     Q_OBJECT
@@ -45,22 +45,22 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
-    // Toggles the jumper, lets a radio-panel parent run its radio pass, then
-    // raises OnClick; the mouse calls it for a press and release inside.
+    /// Toggles the jumper, lets a radio-panel parent run its radio pass, then
+    /// raises OnClick; the mouse calls it for a press and release inside.
     void Click() override;
 
-    // The finished picture, turned to the orientation.
+    /// The finished picture, turned to the orientation.
     const QImage &ShowBitmap() const { return FShowBitmap; }
-    // Draws the picture for what the jumper now shows, unless it has it: a
-    // hidden panel's jumpers drawn ahead, so that showing them only copies.
+    /// Draws the picture for what the jumper now shows, unless it has it: a
+    /// hidden panel's jumpers drawn ahead, so that showing them only copies.
     void PreparePicture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // What the picture is drawn from: while it stays the same, a paint only
-    // copies the picture it has.
+    /// What the picture is drawn from: while it stays the same, a paint only
+    /// copies the picture it has.
     struct PictureInputs
     {
         QSize Size;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The driver library's entry points, in the order they are resolved, as
-// X(type, name). The declarations, the slots, the lookups and the tests all
-// expand this one list. Only GetNumCards is ever called; the others need only
-// to exist.
+/// The driver library's entry points, in the order they are resolved, as
+/// X(type, name). The declarations, the slots, the lookups and the tests all
+/// expand this one list. Only GetNumCards is ever called; the others need only
+/// to exist.
 #define LLQLDEVDRV_ENTRY_POINTS(X)        \
     X(TGetNumCards, GetNumCards)          \
     X(void *, QueryCardInfo)              \

@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-// Enumerations and small value types of the controls' published properties.
+/// Enumerations and small value types of the controls' published properties.
 namespace ControlTypes {
 Q_NAMESPACE
 
-// Where a control docks in its parent; alNone leaves it where code puts it.
+/// Where a control docks in its parent; alNone leaves it where code puts it.
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
@@ -15,7 +15,7 @@ Q_ENUM_NS(TAlign)
 using ControlTypes::TAlign;
 using enum ControlTypes::TAlign;
 
-// The smallest and largest size a control may take; 0 means no limit.
+/// The smallest and largest size a control may take; 0 means no limit.
 struct TSizeConstraints
 {
     Q_GADGET

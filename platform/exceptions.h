@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-// The platform's failures, raised as exceptions and shown by the application's
-// standard exception report.
+/// The platform's failures, raised as exceptions and shown by the application's
+/// standard exception report.
 class EOutOfResources : public std::runtime_error
 {
 public:

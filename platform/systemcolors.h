@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-// The window system's named colours, taken from the application palette.
+/// The window system's named colours, taken from the application palette.
 namespace SystemColors {
 QColor BtnFace();
 QColor Window();

@@ -8,8 +8,8 @@
 
 class QTimer;
 
-// The application object: main form, idle event, message boxes and the standard
-// report of exceptions that escape an event handler.
+/// The application object: main form, idle event, message boxes and the standard
+/// report of exceptions that escape an event handler.
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -25,16 +25,16 @@ public:
     void SetMainForm(QWidget *form) { FMainForm = form; }
 
     const TIdleEvent &OnIdle() const { return FOnIdle; }
-    // Runs `handler` whenever the event queue has drained, until it is
-    // cleared; not before the main form, once shown, is first on screen.
+    /// Runs `handler` whenever the event queue has drained, until it is
+    /// cleared; not before the main form, once shown, is first on screen.
     void SetOnIdle(TIdleEvent handler);
 
-    // Every box of the program goes through here.
+    /// Every box of the program goes through here.
     static int MessageBox(const QString &text, const QString &caption, unsigned flags);
     static void SetMessageBoxResponder(TMessageBoxResponder responder);
     static TMessageBoxResponder &Responder();
 
-    // Shows the exception being handled in a warning box; call it from a catch block.
+    /// Shows the exception being handled in a warning box; call it from a catch block.
     static void HandleException(QObject *sender);
 
     bool notify(QObject *receiver, QEvent *event) override;

@@ -6,9 +6,9 @@
 
 class QShortcut;
 
-// A push button whose OnClick is an assignable event, pressed by Enter when it
-// has the focus or is the window's Default button, and by Esc when it is its
-// Cancel button.
+/// A push button whose OnClick is an assignable event, pressed by Enter when it
+/// has the focus or is the window's Default button, and by Esc when it is its
+/// Cancel button.
 class TButton : public QPushButton
 {
     Q_OBJECT

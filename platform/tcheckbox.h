@@ -4,8 +4,8 @@
 
 #include <QCheckBox>
 
-// A check box whose OnClick follows every change of its state, whether the
-// user clicked it or code set it.
+/// A check box whose OnClick follows every change of its state, whether the
+/// user clicked it or code set it.
 class TCheckBox : public QCheckBox
 {
     Q_OBJECT

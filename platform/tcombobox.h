@@ -4,9 +4,9 @@
 
 #include <QComboBox>
 
-// An editable drop-down list: the user picks an item or types a text. Both
-// raise OnChange; a typed text selects no item (ItemIndex -1). Setting the
-// item index from code raises nothing.
+/// An editable drop-down list: the user picks an item or types a text. Both
+/// raise OnChange; a typed text selects no item (ItemIndex -1). Setting the
+/// item index from code raises nothing.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     QString Text() const { return currentText(); }
     void SetText(const QString &text) { setEditText(text); }
     QStringList Items() const;
-    // Replaces the items; no item is selected afterwards and the text stays.
+    /// Replaces the items; no item is selected afterwards and the text stays.
     void SetItems(const QStringList &items);
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int index) { setCurrentIndex(index); }

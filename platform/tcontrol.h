@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
-// What every control of the setup screens offers its host: docking, anchors,
-// size limits, hints, a context menu, and the click and mouse events. A
-// left press and a release inside make one Click; the second press of a double
-// click raises OnDblClick and no Click. The classes publish these members as
-// Q_PROPERTYs of their own, in the order of their own lists.
+/// What every control of the setup screens offers its host: docking, anchors,
+/// size limits, hints, a context menu, and the click and mouse events. A
+/// left press and a release inside make one Click; the second press of a double
+/// click raises OnDblClick and no Click. The classes publish these members as
+/// Q_PROPERTYs of their own, in the order of their own lists.
 class TControl : public QWidget
 {
     Q_OBJECT
@@ -31,18 +31,18 @@ public:
     void SetEnabled(bool enabled) { setEnabled(enabled); }
     QString Hint() const { return FHint; }
     void SetHint(const QString &hint) { FHint = hint; }
-    // While ParentShowHint is set, ShowHint follows the parent's.
+    /// While ParentShowHint is set, ShowHint follows the parent's.
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool follow) { FParentShowHint = follow; }
     bool ShowHint() const;
     void SetShowHint(bool show);
     QMenu *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu *menu) { FPopupMenu = menu; }
-    // The control's own flag: a visible control in a hidden window still says true.
+    /// The control's own flag: a visible control in a hidden window still says true.
     bool Visible() const;
     void SetVisible(bool visible) { setVisible(visible); }
 
-    // Raises OnClick; controls that react to a click do so first.
+    /// Raises OnClick; controls that react to a click do so first.
     virtual void Click();
 
     TNotifyEvent OnClick;
@@ -61,7 +61,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Docks the aligned controls of `parent`: top, bottom, left, right, then client.
+    /// Docks the aligned controls of `parent`: top, bottom, left, right, then client.
     static void AlignChildren(QWidget *parent);
     void RunClick();
 

@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QLineEdit>
 
-// A one-line edit box whose OnChange follows every change of the text, also
-// from code, and whose OnKeyPress sees each typed character first and may
-// replace it or swallow it (by setting it to QChar(0)).
+/// A one-line edit box whose OnChange follows every change of the text, also
+/// from code, and whose OnKeyPress sees each typed character first and may
+/// replace it or swallow it (by setting it to QChar(0)).
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -22,17 +22,17 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString &text) { setText(text); }
     QColor Color() const { return FColor; }
-    // An own colour ends following the parent's.
+    /// An own colour ends following the parent's.
     void SetColor(const QColor &color);
     bool ParentColor() const { return FParentColor; }
-    // Shows the parent's background colour in place of the own one.
+    /// Shows the parent's background colour in place of the own one.
     void SetParentColor(bool parentColor);
 
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
 
-    // The character a key press types, as the window system reports it to a
-    // key filter; QChar(0) for keys that type none (arrows, Delete, Home ...).
+    /// The character a key press types, as the window system reports it to a
+    /// key filter; QChar(0) for keys that type none (arrows, Delete, Home ...).
     static QChar KeyChar(const QKeyEvent *event);
 
 protected:

@@ -4,21 +4,21 @@
 
 #include <QWidget>
 
-// A top-level window of the program other than the main window: owned by a
-// component (its QObject parent), hidden rather than destroyed when closed,
-// with activation and close events.
+/// A top-level window of the program other than the main window: owned by a
+/// component (its QObject parent), hidden rather than destroyed when closed,
+/// with activation and close events.
 class TForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Borders and caption of a sizeable tool window, assumed before mapping.
+    /// Borders and caption of a sizeable tool window, assumed before mapping.
     static constexpr QSize AssumedFrame{8, 27};
 
     explicit TForm(QWidget *owner, Qt::WindowFlags flags = Qt::Window);
     Q_DISABLE_COPY_MOVE(TForm)
 
-    // Outer frame on the screen, title bar and border included.
+    /// Outer frame on the screen, title bar and border included.
     int Left() const { return frameGeometry().x(); }
     int Top() const { return frameGeometry().y(); }
     int Width() const;
@@ -30,8 +30,8 @@ public:
     void SetClientSize(int width, int height);
 
     void SetStayOnTop(bool onTop);
-    // Shrinks the window so its visible children just fit, moving them so the
-    // top-left one sits at 0, 0.
+    /// Shrinks the window so its visible children just fit, moving them so the
+    /// top-left one sits at 0, 0.
     void FitToControls();
 
     TNotifyEvent OnActivate;
@@ -41,7 +41,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Called when the window becomes active (true) or inactive (false).
+    /// Called when the window becomes active (true) or inactive (false).
     virtual void ActiveChanged(bool active);
 
     QSize FrameExtra() const;

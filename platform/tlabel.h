@@ -13,15 +13,15 @@ Q_ENUM_NS(TTextLayout)
 
 } // namespace LabelTypes
 
-// The layout names these types and values without their namespace, which
-// exists only for Qt's meta-object system.
+/// The layout names these types and values without their namespace, which
+/// exists only for Qt's meta-object system.
 using LabelTypes::TAlignment;
 using LabelTypes::TTextLayout;
 using enum LabelTypes::TAlignment;
 using enum LabelTypes::TTextLayout;
 
-// A static text with the platform's horizontal alignment and vertical layout.
-// With AutoSize it fits itself to its caption whenever the caption changes.
+/// A static text with the platform's horizontal alignment and vertical layout.
+/// With AutoSize it fits itself to its caption whenever the caption changes.
 class TLabel : public QLabel
 {
     Q_OBJECT

@@ -5,7 +5,7 @@
 class QMenuBar;
 class TMenuItem;
 
-// A window's main menu: its top-level items are the sub-items of Items().
+/// A window's main menu: its top-level items are the sub-items of Items().
 class TMainMenu : public QObject
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
 
     QObject *Owner() const { return parent(); }
     TMenuItem *Items() const { return FItems; }
-    // Shows the top-level items in `bar`.
+    /// Shows the top-level items in `bar`.
     void AttachTo(QMenuBar *bar);
 
 private:

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-// A multi-line text box whose text is a list of lines.
+/// A multi-line text box whose text is a list of lines.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT

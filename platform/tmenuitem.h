@@ -12,9 +12,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// One entry of a main menu: a caption with an "&" accelerator, ordered sub-items
-// and a check mark that only code changes (choosing the item leaves it alone).
-// The QObject parent is the item's owner; Parent() is the item that contains it.
+/// One entry of a main menu: a caption with an "&" accelerator, ordered sub-items
+/// and a check mark that only code changes (choosing the item leaves it alone).
+/// The QObject parent is the item's owner; Parent() is the item that contains it.
 class TMenuItem : public QObject
 {
     Q_OBJECT
@@ -38,13 +38,13 @@ public:
     void Add(TMenuItem *item) { Insert(Count(), item); }
     void Insert(int index, TMenuItem *item);
 
-    // Raises OnClick, as choosing the item does.
+    /// Raises OnClick, as choosing the item does.
     void Click();
     TNotifyEvent OnClick;
 
     QAction *Action() const { return FAction; }
     QMenu *Menu() const { return FMenu.get(); }
-    // Shows the sub-items in `container` (a menu bar) instead of a menu of its own.
+    /// Shows the sub-items in `container` (a menu bar) instead of a menu of its own.
     void SetContainer(QWidget *container);
 
 private:

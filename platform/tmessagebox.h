@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// Message-box flags and answers with the values the setup components were built
-// around, so callers can state a box exactly (e.g. MB_RETRYCANCEL | MB_ICONWARNING).
+/// Message-box flags and answers with the values the setup components were built
+/// around, so callers can state a box exactly (e.g. MB_RETRYCANCEL | MB_ICONWARNING).
 namespace MessageBoxFlags {
 constexpr unsigned MB_OK = 0x0;
 constexpr unsigned MB_OKCANCEL = 0x1;
@@ -34,6 +34,6 @@ struct TMessageBoxRequest
     unsigned Flags = 0;
 };
 
-// Answers a message box. The default shows a real modal box; tests install their
-// own so that nothing waits on a modal loop.
+/// Answers a message box. The default shows a real modal box; tests install their
+/// own so that nothing waits on a modal loop.
 using TMessageBoxResponder = std::function<int(const TMessageBoxRequest &)>;

@@ -1,6 +1,8 @@
+#include "analogform.h"
 #include "boardhighlight.h"
 #include "conflicthints.h"
 #include "popupform.h"
+#include "popuphint.h"
 #include "tcombobox.h"
 #include "tedit.h"
 #include "template.h"
@@ -72,6 +74,8 @@ private slots:
     void addressOnAStandardPc();
     void interruptOnAStandardPc_data();
     void interruptOnAStandardPc();
+    void typedAndChosen_data();
+    void typedAndChosen();
     void thisComputer_data();
     void thisComputer();
     void interruptLines_data();
@@ -80,6 +84,8 @@ private slots:
     void megabyteListings();
     void addressPopupStatus();
     void interruptPopupStatus();
+    void exampleScreenHints();
+    void followNeedsARadioPanel();
 };
 
 void TestConflictHints::addressOnAStandardPc_data()
@@ -179,6 +185,7 @@ void TestConflictHints::interruptOnAStandardPc_data()
                                       << QStringLiteral("IRQ %1: %2 on a standard PC").arg(line).arg(uses[line]);
     }
     QTest::newRow("none") << -1 << "No interrupt: the card raises none";
+    QTest::newRow("beyond the legacy lines") << 16 << "IRQ 16: no interrupt line of a standard PC";
 }
 
 void TestConflictHints::interruptOnAStandardPc()
@@ -187,6 +194,43 @@ void TestConflictHints::interruptOnAStandardPc()
     QFETCH(QString, hint);
     HintsFrom standard(Missing, Missing);
     QCOMPARE(standard.hints.InterruptHint(line < 0 ? std::nullopt : std::optional(line)), hint);
+}
+
+// What a host's address edit and interrupt box hand over.
+void TestConflictHints::typedAndChosen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint32>("decodedBits");
+    QTest::addColumn<QString>("addressHint");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("interruptHint");
+    const QString com2 = QStringLiteral("Uses 2F8-2FF (hex): second serial port (COM2) on a standard PC");
+    const QString none = QStringLiteral("No interrupt: the card raises none");
+    QTest::newRow("as typed") << "2f8" << 0xFFFFFFFFu << com2 << "IRQ5"
+                              << "IRQ 5: second parallel port (LPT2) on a standard PC";
+    // What the card cannot decode does not count: 12FB decodes as 2F8.
+    QTest::newRow("decoded bits") << "12FB" << 0x3F8u << com2 << "IRQ 10" << "IRQ 10: free on a standard PC";
+    QTest::newRow("a bare number") << "002F8" << 0x3F8u << com2 << " 3 " << "IRQ 3: second serial port (COM2) on a standard PC";
+    // Text that does not convert leaves the bar as it is.
+    QTest::newRow("not hexadecimal") << "2G8" << 0x3F8u << QString() << "None" << none;
+    QTest::newRow("empty") << "" << 0x3F8u << QString() << "" << none;
+    QTest::newRow("nine digits") << "1000002F8" << 0x3F8u << QString() << "IRQ" << none;
+    QTest::newRow("a number inside") << " " << 0x3F8u << QString() << "IRQ5 (shared)" << none;
+    QTest::newRow("too large to count") << "0x2F8" << 0x3F8u << QString() << "IRQ99999999999" << none;
+    QTest::newRow("no line of a PC") << "300" << 0x3F8u << "Uses 300-307 (hex): free on a standard PC" << "IRQ23"
+                                     << "IRQ 23: no interrupt line of a standard PC";
+}
+
+void TestConflictHints::typedAndChosen()
+{
+    QFETCH(QString, typed);
+    QFETCH(quint32, decodedBits);
+    QFETCH(QString, addressHint);
+    QFETCH(QString, item);
+    QFETCH(QString, interruptHint);
+    HintsFrom standard(Missing, Missing);
+    QCOMPARE(standard.hints.TypedAddressHint(typed, decodedBits), addressHint);
+    QCOMPARE(standard.hints.ChosenInterruptHint(item), interruptHint);
 }
 
 void TestConflictHints::thisComputer_data()
@@ -284,6 +328,17 @@ void TestConflictHints::interruptLines_data()
     QTest::newRow("no counts, no name") << "  4:\n" << 4 << QStringList();
     QTest::newRow("pin beyond the legacy lines")
         << header + "  3:  0  0   IO-APIC  20-edge      gpio\n" << 3 << QStringList();
+    // Xen guests: the legacy lines as physical interrupts, numbered as the lines.
+    QTest::newRow("Xen") << header + "  4:  0   37  xen-pirq    -ioapic-edge  ttyS0\n" << 4 << QStringList{"ttyS0"};
+    QTest::newRow("Xen, older kernels")
+        << header + " 12:  144   0  xen-pirq-ioapic-edge  i8042\n" << 12 << QStringList{"i8042"};
+    QTest::newRow("Xen level-triggered") << header + "  9:  0  0  xen-pirq    -ioapic-level  acpi\n" << 9
+                                         << QStringList();
+    QTest::newRow("Xen older level-triggered")
+        << header + "  9:  0  0  xen-pirq-ioapic-level  acpi\n" << 9 << QStringList();
+    QTest::newRow("Xen event channel") << header + "  5:  0  0  xen-percpu-virq   timer0\n" << 5 << QStringList();
+    QTest::newRow("Xen message-signalled")
+        << header + "  7:  0  0  xen-pirq    -msi       ahci\n" << 7 << QStringList();
     QTest::newRow("not a number") << "NMI:  0  0   IO-APIC 4-edge  Non-maskable\n" << 4 << QStringList();
 }
 
@@ -422,6 +477,50 @@ void TestConflictHints::interruptPopupStatus()
     QTest::keyClicks(form.IRQBox->lineEdit(), QStringLiteral("x"));
     QCOMPARE(form.IRQBox->ItemIndex(), -1);
     QCOMPARE(status->currentMessage(), QStringLiteral("No interrupt: the card raises none"));
+}
+
+// The example card screen attaches the advisor to its own edit and box.
+void TestConflictHints::exampleScreenHints()
+{
+    TAnalogForm form;
+    TBoardHighlight *marker = nullptr;
+    for (TBoardHighlight *highlight : form.Board->findChildren<TBoardHighlight *>()) {
+        if (highlight->RadioPanel() == form.AddressPanel)
+            marker = highlight;
+    }
+    QVERIFY(marker);
+    form.AddressEdit->SetText(QStringLiteral("2FA"));
+    QStatusBar *status = HoverStatus(marker);
+    QVERIFY(status);
+    QVERIFY2(status->currentMessage().startsWith(QStringLiteral("Uses 2F8-2FF (hex): second serial port (COM2)")),
+             qPrintable(status->currentMessage()));
+    QCOMPARE(status->accessibleName(), status->currentMessage());
+
+    form.AddressEdit->SetText(QStringLiteral("1F0"));
+    QVERIFY2(status->currentMessage().startsWith(QStringLiteral("Uses 1F0-1F7 (hex): first hard disk controller")),
+             qPrintable(status->currentMessage()));
+    form.AddressEdit->SetText(QStringLiteral("1X"));
+    QVERIFY(status->currentMessage().startsWith(QStringLiteral("Uses 1F0-1F7 (hex)")));
+
+    // Picked with the arrow keys, as a user does: "None", then "IRQ3".
+    form.IRQBox->setFocus();
+    QTest::keyClick(form.IRQBox, Qt::Key_Down);
+    QCOMPARE(form.IRQBox->Text(), QStringLiteral("IRQ3"));
+    QVERIFY2(status->currentMessage().startsWith(QStringLiteral("IRQ 3: second serial port (COM2) on a standard PC")),
+             qPrintable(status->currentMessage()));
+    // Typed text chooses no item.
+    QTest::keyClicks(form.IRQBox->lineEdit(), QStringLiteral("7"));
+    QCOMPARE(form.IRQBox->ItemIndex(), -1);
+    QCOMPARE(status->currentMessage(), QStringLiteral("No interrupt: the card raises none"));
+}
+
+void TestConflictHints::followNeedsARadioPanel()
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    QCOMPARE(PopupHint::Follow(edit, [](const QString &text) { return text; }), nullptr);
+    QCOMPARE(PopupHint::Follow(static_cast<QLineEdit *>(nullptr), [](const QString &text) { return text; }), nullptr);
+    QVERIFY(window.findChildren<PopupHint *>().isEmpty());
 }
 
 SETUP_TEST_MAIN(TestConflictHints)

@@ -1,8 +1,11 @@
 #include "analogform.h"
 
 #include "boardpicture.h"
+#include "conflicthints.h"
 #include "tapplication.h"
 #include "tcheckbox.h"
+#include "tcombobox.h"
+#include "tedit.h"
 #include "tlabel.h"
 #include "tmenuitem.h"
 
@@ -11,12 +14,15 @@
 #include <QMenuBar>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
 const char CardName[] = "DQ-4400-AI";
 const int ChannelCount = 4;
 const QSize FormSize(800, 600);
+// The card decodes an 8-byte block: address bits 3 to 9.
+const quint32 DecodedAddressBits = 0x3F8;
 
 } // namespace
 
@@ -74,9 +80,11 @@ void TAnalogForm::CreateBoard()
     Board->SetPicture(&picture);
 
     CreateRangePanel();
+    CreateAddressPanel();
     CreateConnectorPanel();
     CreateCalibPanel();
     TBoardHighlight *range = AddMarker(BoardParts::RangeJumpers, htSettings, QStringLiteral("Input &Range"), RangePanel);
+    AddMarker(BoardParts::AddressSwitches, htSettings, QStringLiteral("&Address and Interrupt"), AddressPanel);
     AddMarker(BoardParts::Connector, htOptions, QStringLiteral("&Connector"), ConnectorPanel);
     AddMarker(BoardParts::Trimmers, htCalibration, QStringLiteral("&Calibrate"), CalibPanel);
     Board->SetFirst(range);
@@ -96,6 +104,36 @@ void TAnalogForm::CreateRangePanel()
         label->move(50, 10 + i * 26);
         label->setText(ranges[i]);
     }
+}
+
+void TAnalogForm::CreateAddressPanel()
+{
+    AddressPanel = AddPanel(QStringLiteral("AddressPanel"), QRect(600, 40, 190, 70),
+        {QStringLiteral("Set the switches to the base address (hexadecimal) and the interrupt level below."),
+            QStringLiteral("The status bar says what else may use them.")});
+    auto *addressLabel = new TLabel(AddressPanel);
+    addressLabel->setGeometry(8, 10, 80, 16);
+    addressLabel->setText(QStringLiteral("Base address:"));
+    AddressEdit = new TEdit(AddressPanel);
+    AddressEdit->setObjectName(QStringLiteral("AddressEdit"));
+    AddressEdit->setGeometry(96, 8, 60, 21);
+    AddressEdit->setAccessibleName(QStringLiteral("Base address (hexadecimal)"));
+    AddressEdit->SetText(QStringLiteral("300"));
+    auto *irqLabel = new TLabel(AddressPanel);
+    irqLabel->setGeometry(8, 40, 80, 16);
+    irqLabel->setText(QStringLiteral("Interrupt:"));
+    IRQBox = new TComboBox(AddressPanel);
+    IRQBox->setObjectName(QStringLiteral("IRQBox"));
+    IRQBox->setGeometry(96, 38, 80, 21);
+    IRQBox->setAccessibleName(QStringLiteral("Interrupt level"));
+    IRQBox->SetItems({QStringLiteral("None"), QStringLiteral("IRQ3"), QStringLiteral("IRQ5"), QStringLiteral("IRQ7"),
+        QStringLiteral("IRQ10"), QStringLiteral("IRQ11")});
+    IRQBox->SetItemIndex(0);
+
+    // The conflict advisor's hints in the popup's status bar.
+    auto hints = std::make_shared<ConflictHints>();
+    PopupHint::Follow(AddressEdit, [hints](const QString &text) { return hints->TypedAddressHint(text, DecodedAddressBits); });
+    PopupHint::Follow(IRQBox, [hints](const QString &item) { return hints->ChosenInterruptHint(item); });
 }
 
 void TAnalogForm::CreateConnectorPanel()

@@ -7,6 +7,8 @@
 
 class QListWidget;
 class TCheckBox;
+class TComboBox;
+class TEdit;
 class TLabel;
 class TMenuItem;
 
@@ -25,6 +27,9 @@ public:
 
     TBoardImage *Board = nullptr;
     TRadioPanel *RangePanel = nullptr;
+    TRadioPanel *AddressPanel = nullptr;
+    TEdit *AddressEdit = nullptr;
+    TComboBox *IRQBox = nullptr;
     TRadioPanel *ConnectorPanel = nullptr;
     TRadioPanel *CalibPanel = nullptr;
     TButton *CalibButton = nullptr;
@@ -40,6 +45,7 @@ protected:
 private:
     void CreateBoard();
     void CreateRangePanel();
+    void CreateAddressPanel();
     void CreateConnectorPanel();
     void CreateCalibPanel();
     void CreateMenu();

@@ -25,6 +25,16 @@ void DrawJumperBlock(QPainter &painter)
         painter.drawRect(x, block.center().y() - 3, 6, 6);
 }
 
+// A red switch block: eight slides for the address, four for the interrupt.
+void DrawSwitchBlock(QPainter &painter)
+{
+    const QRect block = BoardParts::AddressSwitches.adjusted(8, 10, -8, -10);
+    painter.fillRect(block, QColor(180, 30, 30));
+    painter.setBrush(QColor(235, 235, 235));
+    for (int i = 0; i < 12; ++i)
+        painter.drawRect(block.left() + 4 + i * 8, block.top() + 5, 4, block.height() - 10);
+}
+
 void DrawTrimmers(QPainter &painter)
 {
     for (int i = 0; i < 4; ++i) {
@@ -53,6 +63,7 @@ QImage BoardPicture()
     painter.setPen(Qt::NoPen);
     DrawConnector(painter);
     DrawJumperBlock(painter);
+    DrawSwitchBlock(painter);
     DrawTrimmers(painter);
     return picture;
 }

@@ -10,6 +10,7 @@ QImage BoardPicture();
 namespace BoardParts {
 inline constexpr QRect Connector(16, 40, 56, 200);
 inline constexpr QRect RangeJumpers(150, 196, 96, 40);
+inline constexpr QRect AddressSwitches(96, 40, 120, 44);
 inline constexpr QRect Trimmers(300, 60, 130, 56);
 inline constexpr QSize Size(480, 300);
 } // namespace BoardParts

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a staging folder and checks the desktop integration
 # with the validators the desktops themselves trust, then builds the Debian
-# package and lets lintian judge it.
+# packages (the program's and the libraries' -dev package) and lets lintian
+# judge them.
 # Usage: test_install.sh BUILD_DIR
 # Exits 77 (skipped) when a validator is not installed; scripts/install-deps.sh
 # installs them all.
@@ -10,6 +11,7 @@ set -eu
 build=$(cd "$1" && pwd)
 id=com.quenlor.DQ8800Setup
 package=dq8800-setup
+dev_package=libsetupctrls-dev
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stage=$work/stage
@@ -67,6 +69,7 @@ if have cpack && have dpkg-shlibdeps && have dpkg-deb && have lintian; then
     cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
         || { cat "$work/cpack.log"; fail "cpack"; }
     deb=$(ls "$work"/package/${package}_*.deb)
+    dev_deb=$(ls "$work"/package/${dev_package}_*.deb) || fail "no $dev_package package"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     echo "$depends" | grep -q libqt6widgets6 || fail "the package does not depend on the Qt widgets library"
@@ -78,9 +81,31 @@ if have cpack && have dpkg-shlibdeps && have dpkg-deb && have lintian; then
     if have readelf; then
         readelf -S "$work/unpacked/usr/bin/$package" | grep -q '\.debug_info' && fail "the program is not stripped"
     fi
-    lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+
+    # The libraries, headers and packages for hosts, and nothing of the program.
+    dpkg-deb -c "$dev_deb" | awk '{ print $6 }' >"$work/dev-contents"
+    for file in libSetupCtrls.a libSetupCtrlsPlatform.a libSetupCtrlsDriver.a libSetupCtrlsAdvisor.a \
+        cmake/SetupCtrls/SetupCtrlsConfig.cmake cmake/SetupCtrls/SetupCtrlsConfigVersion.cmake \
+        cmake/SetupCtrls/SetupCtrlsTargets.cmake pkgconfig/setupctrls.pc; do
+        grep -q "^\./usr/lib/.*/$file\$" "$work/dev-contents" || fail "$dev_package lacks $file"
+    done
+    for header in SetupCtrls.h tapplication.h llqldevdrv.h conflicthints.h popuphint.h; do
+        grep -qx "./usr/include/SetupCtrls/$header" "$work/dev-contents" || fail "$dev_package lacks $header"
+    done
+    grep -q "^\./usr/bin/" "$work/dev-contents" && fail "$dev_package holds the program"
+    grep -qE "^\./usr/(include|lib)/" "$work/contents" && fail "$package holds files of $dev_package"
+    dpkg-deb -f "$dev_deb" Depends | grep -q qt6-base-dev || fail "$dev_package does not depend on Qt's development files"
+    # Static libraries without debugging sections, as Debian ships them.
+    dpkg-deb -x "$dev_deb" "$work/dev-unpacked"
+    if have readelf; then
+        readelf -S "$work"/dev-unpacked/usr/lib/*/libSetupCtrls.a | grep -q '\.debug_info' \
+            && fail "the static libraries are not stripped"
+    fi
+
+    lintian --tag-display-limit 0 "$deb" "$dev_deb" >"$work/lintian.log" 2>&1 || true
     cat "$work/lintian.log"
     grep -q '^E:' "$work/lintian.log" && fail "lintian reports errors"
+    grep -q "^[EW]: $dev_package" "$work/lintian.log" && fail "lintian warns about $dev_package"
 fi
 
 if [ -n "$missing" ]; then

@@ -17,7 +17,7 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 
-for target in hexaddress rtfreader; do
+for target in hexaddress rtfreader listings; do
     # New inputs go to a scratch folder; the kept corpus is only read.
     scratch="build-fuzz/corpus-$target"
     mkdir -p "$scratch"

@@ -8,24 +8,24 @@
 #include <functional>
 #include <optional>
 
-// What this computer says holds the legacy I/O ports and interrupt lines, from
-// the kernel's listings (/proc/ioports, /proc/interrupts on Linux). A listing
-// is read when asked and at most once a second. A missing or unreadable
-// listing, and the all-zero port listing that unprivileged readers get, tell
-// nothing.
+/// What this computer says holds the legacy I/O ports and interrupt lines, from
+/// the kernel's listings (/proc/ioports, /proc/interrupts on Linux). A listing
+/// is read when asked and at most once a second. A missing or unreadable
+/// listing, and the all-zero port listing that unprivileged readers get, tell
+/// nothing.
 class HostResources
 {
 public:
-    // Milliseconds on a steady clock.
+    /// Milliseconds on a steady clock.
     using Clock = std::function<qint64()>;
 
     HostResources();
-    // Other listings and another clock, for tests.
+    /// Other listings and another clock, for tests.
     HostResources(QString ioportsPath, QString interruptsPath, Clock clock);
 
-    // The first few names that hold any of the ports first to last.
+    /// The first few names that hold any of the ports first to last.
     QStringList PortUsers(quint32 first, quint32 last);
-    // The first few names on a legacy interrupt line (0 to 15).
+    /// The first few names on a legacy interrupt line (0 to 15).
     QStringList InterruptUsers(int line);
 
     struct PortRange
@@ -37,10 +37,10 @@ public:
     static const int LegacyLines = 16;
     using LineUsers = std::array<QStringList, LegacyLines>;
 
-    // The innermost ranges below 400 (hex); none from an all-zero listing.
+    /// The innermost ranges below 400 (hex); none from an all-zero listing.
     static QList<PortRange> ParseIoports(const QByteArray &listing);
-    // The users of each legacy line: XT-PIC numbers and the IO-APIC pins of
-    // edge-triggered lines.
+    /// The users of each legacy line: XT-PIC numbers and the IO-APIC pins of
+    /// edge-triggered lines.
     static LineUsers ParseInterrupts(const QByteArray &listing);
 
 private:
@@ -49,7 +49,7 @@ private:
         QString Path;
         std::optional<qint64> ReadAt;
     };
-    // The listing's text when it is due for a read, else nothing.
+    /// The listing's text when it is due for a read, else nothing.
     std::optional<QByteArray> ReadIfDue(Listing &listing);
 
     Listing FIoports;

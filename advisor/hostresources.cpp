@@ -163,10 +163,12 @@ HostResources::LineUsers HostResources::ParseInterrupts(const QByteArray &listin
     // number, a count for each processor, the controller, its pin with the
     // trigger, the names. Older kernels join controller and trigger
     // ("IO-APIC-edge") and show no pin; the XT-PIC's lines are numbered as
-    // the legacy lines.
+    // the legacy lines. Xen guests route the legacy lines as physical
+    // interrupts numbered as the lines ("xen-pirq   -ioapic-edge", joined
+    // on older kernels).
     LineUsers users;
     ForEachLine(listing, [&](QByteArrayView line) {
-        if (!line.contains("IO-APIC") && !line.contains("XT-PIC"))
+        if (!line.contains("IO-APIC") && !line.contains("XT-PIC") && !line.contains("xen-pirq"))
             return true;
         const qsizetype colon = line.indexOf(':');
         bool numbered = false;
@@ -192,6 +194,10 @@ HostResources::LineUsers HostResources::ParseInterrupts(const QByteArray &listin
         else if (chip.contains("IO-APIC") && edgePin)
             legacy = int(pinAndTrigger.first(dash).toUInt());
         else if (chip.endsWith("IO-APIC-edge") && !hasTrigger)
+            legacy = number;
+        else if (chip == "xen-pirq-ioapic-edge" && !hasTrigger)
+            legacy = number;
+        else if (chip == "xen-pirq" && pinAndTrigger == "-ioapic-edge")
             legacy = number;
         if (legacy < 0 || legacy >= LegacyLines)
             return true;

@@ -1,0 +1,63 @@
+#include "conflicthints.h"
+
+#include "hexaddress.h"
+#include "standardpc.h"
+
+namespace {
+
+const quint32 BlockSize = 8;
+
+// The decimal digits that end the text, as a number.
+std::optional<int> TrailingNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype start = trimmed.size();
+    while (start > 0 && trimmed.at(start - 1).unicode() >= u'0' && trimmed.at(start - 1).unicode() <= u'9')
+        --start;
+    bool ok = false;
+    const int number = trimmed.sliced(start).toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+QString InUseHere(const QStringList &names)
+{
+    if (names.isEmpty())
+        return QString();
+    return QStringLiteral("; in use here by ") + names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+ConflictHints::ConflictHints(HostResources host)
+    : FHost(std::move(host))
+{
+}
+
+QString ConflictHints::AddressHint(quint32 address)
+{
+    const quint32 first = address & ~(BlockSize - 1);
+    const quint32 last = first + BlockSize - 1;
+    return QStringLiteral("Uses %1-%2 (hex): %3").arg(FormatHex(first), FormatHex(last), StandardPc::PortUse(first, last))
+        + InUseHere(FHost.PortUsers(first, last));
+}
+
+QString ConflictHints::InterruptHint(std::optional<int> line)
+{
+    if (!line)
+        return QStringLiteral("No interrupt: the card raises none");
+    const QString use = StandardPc::InterruptUse(*line);
+    if (use.isEmpty())
+        return QStringLiteral("IRQ %1: no interrupt line of a standard PC").arg(*line);
+    return QStringLiteral("IRQ %1: %2").arg(*line).arg(use) + InUseHere(FHost.InterruptUsers(*line));
+}
+
+QString ConflictHints::TypedAddressHint(const QString &text, quint32 decodedBits)
+{
+    const std::optional<quint32> address = ParseHexAddress(text);
+    return address ? AddressHint(*address & decodedBits) : QString();
+}
+
+QString ConflictHints::ChosenInterruptHint(const QString &item)
+{
+    return InterruptHint(TrailingNumber(item));
+}
