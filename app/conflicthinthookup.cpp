@@ -6,6 +6,7 @@
 #include "conflicthints.h"
 #include "popuphint.h"
 #include "radiopanel.h"
+#include "tedit.h"
 
 #include <memory>
 
@@ -21,4 +22,17 @@ void TMainForm::CreateHints()
         },
         this);
     FIRQHint = new PopupHint(IRQPanel, [this, hints] { return hints->InterruptHint(JumperedIRQ()); }, this);
+}
+
+void TMainForm::AnnounceAddressHint()
+{
+    if (!FBaseHint)
+        return;
+    // Every address the card decodes (000 to 3F8) is written with three
+    // digits: the third completes it. A shorter one ("A0") is complete once
+    // the person stops typing; a person typing "2A0" hears one hint, not three.
+    if (BaseEdit->Text().size() >= 3)
+        FBaseHint->Announce();
+    else
+        FBaseHint->AnnounceWhenSettled();
 }

@@ -1,5 +1,6 @@
 #include "popuphint.h"
 
+#include "accessiblenotice.h"
 #include "boardhighlight.h"
 #include "popupform.h"
 
@@ -13,6 +14,9 @@ PopupHint::PopupHint(QWidget *panel, Text text, QObject *parent)
 {
     if (panel)
         panel->installEventFilter(this);
+    FSettle.setSingleShot(true);
+    FSettle.setInterval(SettleTime);
+    connect(&FSettle, &QTimer::timeout, this, &PopupHint::Announce);
 }
 
 void PopupHint::Refresh()
@@ -29,10 +33,35 @@ void PopupHint::Refresh()
     bar->setToolTip(text);
 }
 
+void PopupHint::Announce()
+{
+    FSettle.stop();
+    Refresh();
+    QStatusBar *bar = StatusBar();
+    if (!bar || !bar->isVisible())
+        return;
+    const QString text = FText();
+    if (text.isEmpty() || text == FSpoken)
+        return;
+    if (!FNotice)
+        FNotice = new AccessibleNotice(bar);
+    FNotice->Announce(text);
+    FSpoken = text;
+}
+
+void PopupHint::AnnounceWhenSettled()
+{
+    Refresh();
+    FSettle.start();
+}
+
 bool PopupHint::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FPanel && event->type() == QEvent::Show)
         Refresh();
+    // Nothing is spoken for a popup that closed.
+    if (watched == FPanel && event->type() == QEvent::Hide)
+        FSettle.stop();
     return QObject::eventFilter(watched, event);
 }
 

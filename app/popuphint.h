@@ -2,14 +2,18 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
+class AccessibleNotice;
 class QStatusBar;
 
 // Keeps a hint in the status bar of the popup that hosts a radio panel, also
 // as the bar's accessible name and tool tip. It is written again whenever the popup shows
 // the panel, the first showing included, when the bar has just been built.
+// A changed hint can also be spoken: screen readers do not watch the bar, so
+// it is announced as the bar's notification.
 class PopupHint : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,14 @@ public:
 
     // Writes the current text when the panel is in its popup.
     void Refresh();
+    // Refreshes, and has screen readers speak the text when the popup is on
+    // screen and the text is not the one spoken last.
+    void Announce();
+    // Refreshes now and announces once nothing called this for SettleTime, so
+    // a person typing hears the hint of what they stopped at.
+    void AnnounceWhenSettled();
+
+    static constexpr int SettleTime = 1500; // ms
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,4 +44,7 @@ private:
 
     QPointer<QWidget> FPanel;
     Text FText;
+    QTimer FSettle;
+    QString FSpoken;
+    QPointer<AccessibleNotice> FNotice;
 };

@@ -107,6 +107,8 @@ private:
     PopupHint *FIRQHint = nullptr;
     // Gives the address box the feedback as its accessible description.
     void DescribeAddressFeedback();
+    // Speaks the address hint once the typed address is complete.
+    void AnnounceAddressHint();
 };
 
 // The single instance, owned by the application.
