@@ -105,7 +105,7 @@ void TMainForm::IRQBoxChange(QObject *)
             jumper->SetClosed(k == index);
     }
     if (FIRQHint)
-        FIRQHint->Announce();
+        FIRQHint->AnnounceChange();
 }
 
 void TMainForm::IRQJumperClick(QObject *sender)

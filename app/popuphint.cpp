@@ -21,32 +21,26 @@ PopupHint::PopupHint(QWidget *panel, Text text, QObject *parent)
 
 void PopupHint::Refresh()
 {
-    QStatusBar *bar = StatusBar();
-    if (!bar)
-        return;
-    const QString text = FText();
-    if (text.isEmpty())
-        return;
-    bar->showMessage(text);
-    bar->setAccessibleName(text);
-    // Most hints are wider than the popup: the whole text on hover.
-    bar->setToolTip(text);
+    WriteBar(StatusBar());
 }
 
 void PopupHint::Announce()
 {
     FSettle.stop();
-    Refresh();
     QStatusBar *bar = StatusBar();
-    if (!bar || !bar->isVisible())
-        return;
-    const QString text = FText();
-    if (text.isEmpty() || text == FSpoken)
-        return;
-    if (!FNotice)
-        FNotice = new AccessibleNotice(bar);
-    FNotice->Announce(text);
-    FSpoken = text;
+    const QString text = WriteBar(bar);
+    if (text != FSpoken)
+        Speak(bar, text);
+}
+
+void PopupHint::AnnounceChange()
+{
+    QStatusBar *bar = StatusBar();
+    // The accessible name: a status tip may have wiped the shown message.
+    const QString before = bar ? bar->accessibleName() : QString();
+    const QString text = WriteBar(bar);
+    if (text != before)
+        Speak(bar, text);
 }
 
 void PopupHint::AnnounceWhenSettled()
@@ -59,10 +53,37 @@ bool PopupHint::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FPanel && event->type() == QEvent::Show)
         Refresh();
-    // Nothing is spoken for a popup that closed.
-    if (watched == FPanel && event->type() == QEvent::Hide)
+    // Nothing is spoken for a popup that closed, nor again when it reopens.
+    if (watched == FPanel && event->type() == QEvent::Hide) {
         FSettle.stop();
+        if (FNotice)
+            FNotice->hide();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+QString PopupHint::WriteBar(QStatusBar *bar)
+{
+    if (!bar)
+        return QString();
+    const QString text = FText();
+    if (text.isEmpty())
+        return QString();
+    bar->showMessage(text);
+    bar->setAccessibleName(text);
+    // Most hints are wider than the popup: the whole text on hover.
+    bar->setToolTip(text);
+    return text;
+}
+
+void PopupHint::Speak(QStatusBar *bar, const QString &text)
+{
+    if (!bar || !bar->isVisible() || text.isEmpty())
+        return;
+    if (!FNotice)
+        FNotice = new AccessibleNotice(bar);
+    FNotice->Announce(text);
+    FSpoken = text;
 }
 
 QStatusBar *PopupHint::StatusBar() const

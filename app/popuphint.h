@@ -27,9 +27,12 @@ public:
 
     // Writes the current text when the panel is in its popup.
     void Refresh();
-    // Refreshes, and has screen readers speak the text when the popup is on
-    // screen and the text is not the one spoken last.
+    // Refreshes, and has screen readers speak the text when it is not the
+    // one spoken last and the popup is on screen.
     void Announce();
+    // Refreshes, and has screen readers speak the text when it differs from
+    // what the bar showed and the popup is on screen.
+    void AnnounceChange();
     // Refreshes now and announces once nothing called this for SettleTime, so
     // a person typing hears the hint of what they stopped at.
     void AnnounceWhenSettled();
@@ -41,6 +44,9 @@ protected:
 
 private:
     QStatusBar *StatusBar() const;
+    // The text written, empty when there is no bar or no text.
+    QString WriteBar(QStatusBar *bar);
+    void Speak(QStatusBar *bar, const QString &text);
 
     QPointer<QWidget> FPanel;
     Text FText;
