@@ -28,9 +28,9 @@ void TMainForm::AnnounceAddressHint()
 {
     if (!FBaseHint)
         return;
-    // Every address the card decodes (000 to 3F8) is written with three
-    // digits: the third completes it. A shorter one ("A0") is complete once
-    // the person stops typing; a person typing "2A0" hears one hint, not three.
+    // Every address the card decodes fits in three digits (000 to 3F8): the
+    // third completes it. A shorter one ("A0") is complete once the person
+    // stops typing. So a person typing "2A0" hears one hint, not three.
     if (BaseEdit->Text().size() >= 3)
         FBaseHint->Announce();
     else
