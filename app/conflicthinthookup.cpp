@@ -16,8 +16,11 @@ void TMainForm::CreateHints()
 {
     auto hints = std::make_shared<ConflictHints>();
     // After a conversion failure the bar keeps the last address's hint.
-    PopupHint::Follow(BaseEdit, [hints](const QString &text) {
-        return hints->TypedAddressHint(text, CardFacts::UsableAddressBits);
-    });
+    // Every address the card decodes fits in three digits (000 to 3F8): the
+    // third completes it; a shorter one ("A0") once the person stops typing.
+    PopupHint::Follow(
+        BaseEdit, [hints](const QString &text) { return hints->TypedAddressHint(text, CardFacts::UsableAddressBits); },
+        3);
     FIRQHint = new PopupHint(IRQPanel, [this, hints] { return hints->InterruptHint(JumperedIRQ()); }, this);
 }
+

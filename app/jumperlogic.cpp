@@ -2,6 +2,7 @@
 // base address panels in step with what the user enters, and the reverse.
 #include "template.h"
 
+#include "accessibledescription.h"
 #include "cardfacts.h"
 #include "component.h"
 #include "hexaddress.h"
@@ -104,7 +105,7 @@ void TMainForm::IRQBoxChange(QObject *)
             jumper->SetClosed(k == index);
     }
     if (FIRQHint)
-        FIRQHint->Refresh();
+        FIRQHint->AnnounceChange();
 }
 
 void TMainForm::IRQJumperClick(QObject *sender)
@@ -174,10 +175,8 @@ void TMainForm::DescribeAddressFeedback()
     // look; as the box's description each change of it reaches the reader as
     // a description-change event on the box.
     const QString feedback = BaseLabelFeedback->Caption();
-    const QString description = feedback.isEmpty() ? QStringLiteral("The card decodes this address") : feedback;
-    // Qt reports every setting, also of the same text.
-    if (description != BaseEdit->accessibleDescription())
-        BaseEdit->setAccessibleDescription(description);
+    SetAccessibleDescription(BaseEdit,
+                             feedback.isEmpty() ? QStringLiteral("The card decodes this address") : feedback);
 }
 
 void TMainForm::BaseJumperClick(QObject *)

@@ -1,5 +1,6 @@
 #include "setupaccessibility.h"
 
+#include "accessiblenotice.h"
 #include "boardhighlight.h"
 #include "boardhighlightaccessible.h"
 #include "boardimage.h"
@@ -28,6 +29,8 @@ QAccessibleInterface *SetupAccessibleFactory(const QString &className, QObject *
     // Qt takes a plain top-level widget for a filler; named by its caption.
     if (className == QLatin1String("TForm"))
         return new QAccessibleWidget(static_cast<TForm *>(object), QAccessible::Window);
+    if (className == QLatin1String("AccessibleNotice"))
+        return new QAccessibleWidget(static_cast<AccessibleNotice *>(object), QAccessible::Notification);
     return nullptr;
 }
 

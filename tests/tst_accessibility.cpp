@@ -1,7 +1,9 @@
+#include "accessiblenotice.h"
 #include "boardhighlight.h"
 #include "boardimage.h"
 #include "helpform.h"
 #include "pciform.h"
+#include "popuphint.h"
 #include "popupform.h"
 #include "radiopanel.h"
 #include "setupaccessibility.h"
@@ -19,6 +21,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QStatusBar>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest/qtestaccessible.h>
 #include <qpa/qplatformaccessibility.h>
@@ -96,6 +99,29 @@ QAccessible::State ReportedChanges(QObject *object)
     return changed;
 }
 
+// The notifications shown since the last clearing, by their names as they
+// are now: the texts that a screen reader speaks unasked.
+QStringList Announcements()
+{
+    QStringList texts;
+    for (QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->type() != QAccessible::ObjectShow)
+            continue;
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (iface && iface->role() == QAccessible::Notification)
+            texts << iface->text(QAccessible::Name);
+    }
+    return texts;
+}
+
+// Pins the marker's popup open, as its menu item does, and gives it the keyboard.
+QStatusBar *OpenPopup(TBoardHighlight *marker)
+{
+    marker->MenuItemClick(nullptr);
+    TPopupForm *popup = marker->Popup();
+    return popup && QTest::qWaitForWindowActive(popup) ? popup->PopupStatus : nullptr;
+}
+
 // The main window with every window the program can show: the Base Address
 // and IRQ Level popups, and the supporter's windows, the installed-cards one
 // included.
@@ -156,6 +182,10 @@ private slots:
     void addressDescriptionFollowsFeedback_data();
     void addressDescriptionFollowsFeedback();
     void markerExpandedAndChecked();
+    void noticeIsANotification();
+    void interruptHintSpokenAtEachLevel();
+    void addressHintSpokenWhenComplete_data();
+    void addressHintSpokenWhenComplete();
 };
 
 void TestAccessibility::initTestCase()
@@ -504,6 +534,112 @@ void TestAccessibility::markerExpandedAndChecked()
         expanded = step.expanded;
         checked = step.checked;
         ClearEvents();
+    }
+}
+
+void TestAccessibility::noticeIsANotification()
+{
+    QWidget window;
+    auto *notice = new AccessibleNotice(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(notice->isHidden());
+    QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
+    ClearEvents();
+
+    // Each text is a showing of its own, also the same text again.
+    for (const QString &text : {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("two")}) {
+        notice->Announce(text);
+        QCOMPARE(Announcements(), QStringList{text});
+        ClearEvents();
+    }
+    QVERIFY(notice->size().isEmpty());
+}
+
+void TestAccessibility::interruptHintSpokenAtEachLevel()
+{
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ClearEvents();
+    QStatusBar *status = OpenPopup(form.IRQBoardHighlight);
+    QVERIFY(status);
+    // Opening writes the bar; the reader speaks the window, not the hint.
+    QCOMPARE(status->accessibleName(), QStringLiteral("No interrupt: the card raises none"));
+    QCOMPARE(Announcements(), QStringList());
+
+    form.IRQBox->setFocus();
+    QTRY_COMPARE(form.IRQBox->Text(), QStringLiteral("None"));
+    for (const char *level : {"IRQ 3:", "IRQ 4:"}) {
+        ClearEvents();
+        QTest::keyClick(form.IRQBox, Qt::Key_Down);
+        const QStringList spoken = Announcements();
+        QCOMPARE(spoken.size(), 1);
+        QVERIFY2(spoken[0].startsWith(QLatin1String(level)), qPrintable(spoken[0]));
+        QCOMPARE(spoken[0], status->accessibleName());
+    }
+    // The same level again is no news, not even after the popup opened anew.
+    ClearEvents();
+    form.IRQBoxChange(form.IRQBox);
+    form.IRQBoardHighlight->Popup()->close();
+    QVERIFY(OpenPopup(form.IRQBoardHighlight));
+    form.IRQBoxChange(form.IRQBox);
+    QCOMPARE(Announcements(), QStringList());
+
+    // Nothing is spoken for a closed popup.
+    form.IRQBoardHighlight->Popup()->close();
+    QTest::mouseClick(form.findChild<TTwoJumper *>(QStringLiteral("IRQ10")), Qt::LeftButton);
+    QCOMPARE(Announcements(), QStringList());
+}
+
+void TestAccessibility::addressHintSpokenWhenComplete_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint"); // what is spoken at the last key, "" for nothing
+    QTest::addColumn<QString>("settled"); // what is spoken once the typing stops
+    QTest::newRow("three digits, at the third") << "2A0" << "Uses 2A0-2A7 (hex)" << "";
+    QTest::newRow("usable part of 301") << "301" << "Uses 300-307 (hex)" << "";
+    QTest::newRow("two digits, after a pause") << "A0" << "" << "Uses A0-A7 (hex)";
+    QTest::newRow("the hint spoken last") << "2F8" << "" << "";
+}
+
+void TestAccessibility::addressHintSpokenWhenComplete()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    QFETCH(QString, settled);
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStatusBar *status = OpenPopup(form.BaseBoardHighlight);
+    QVERIFY(status);
+    form.BaseEdit->setFocus();
+    form.BaseEdit->selectAll();
+    QTest::keyClicks(form.BaseEdit, QStringLiteral("2F8"));
+    QTRY_VERIFY(Announcements().join(QString()).startsWith(QStringLiteral("Uses 2F8-2FF (hex)")));
+    ClearEvents();
+
+    form.BaseEdit->selectAll();
+    for (int i = 0; i < typed.size(); ++i) {
+        QTest::keyClick(form.BaseEdit, typed[i].toLatin1());
+        const QStringList spoken = Announcements();
+        if (i + 1 < typed.size() || hint.isEmpty()) {
+            QVERIFY2(spoken.isEmpty(), qPrintable(typed.left(i + 1) + ": " + spoken.join(" | ")));
+        } else {
+            QCOMPARE(spoken.size(), 1);
+            QVERIFY2(spoken[0].startsWith(hint), qPrintable(spoken[0]));
+            QCOMPARE(spoken[0], status->accessibleName());
+        }
+    }
+    ClearEvents();
+    if (!hint.isEmpty())
+        return; // spoken at once, nothing is left pending
+    if (settled.isEmpty()) {
+        QTest::qWait(PopupHint::SettleTime + 200);
+        QCOMPARE(Announcements(), QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(Announcements().size(), 1, PopupHint::SettleTime + 1000);
+        QVERIFY2(Announcements()[0].startsWith(settled), qPrintable(Announcements()[0]));
     }
 }
 

@@ -4,20 +4,24 @@ learning everything from the accessibility bus (AT-SPI, read with pyatspi)
 as a screen reader does, on a private X display with openbox. The jumper
 pictures that the keyboard work leaves are then read off the screen.
 
-usage: screenreader.py PROGRAM SHOTS_FOLDER
+usage: screenreader.py [--orca] PROGRAM SHOTS_FOLDER
 
+With --orca the task is done with the Orca screen reader running instead,
+and the test listens to what Orca says (tests/realwindow/orcaspeech.py).
 The test starts its own session bus and accessibility bus and stops every
 process it started, also when it fails.
 """
 
 import os
+import re
 import signal
 import subprocess
 import sys
 import time
 
 from cardscreen import HELP_CAPTION, MARKERS, address_jumpers, jumper_state, report_failure, start
-from xsession import Display, Failure, check, test_main, wait_until
+from orcaspeech import Orca, press
+from xsession import Display, Failure, Program, check, test_main, wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 DECODED = "The card decodes this address"
@@ -246,6 +250,9 @@ def base_address(screen, reader):
                if event.type == "object:property-change:accessible-description"]
     check(changes and all(event.source.name == ADDRESS_BOX for event in changes),
           "the feedback changed without an event on the address box")
+    # A reader that speaks the event's own data (Orca) needs the text in it.
+    check(any(event.any_data == "Actual: 300" for event in changes),
+          "no description change carried the text: %s" % [event.any_data for event in changes])
     type_address(display, reader, "2A0", DECODED)
 
     # A jumper toggled as a screen reader does it; the address follows.
@@ -373,5 +380,123 @@ def run(program_path, shots):
             raise
 
 
+# ---------------------------------------------------------------- with Orca
+
+class Listener:
+    """Keys pressed as a blind user presses them, and what Orca says."""
+
+    def __init__(self, env, orca, program):
+        self.env = env
+        self.speech = orca.speech
+        self.program = program
+
+    def key(self, chord, pattern=None, timeout=8.0):
+        """Presses the key; returns the speech mark before it and, with a
+        pattern, what Orca said that matches (a Failure when it says none)."""
+        check(self.program.running(), "the program ended")
+        mark = self.speech.mark()
+        press(self.env, chord)
+        if pattern is None:
+            return mark, None
+        said = self.speech.wait_for(pattern, mark, timeout)
+        check(said, "after %s Orca never said /%s/; it said: %s" % (chord, pattern, self.heard(mark)))
+        return mark, said
+
+    def tab_to(self, pattern, limit=8):
+        """Tab on until Orca names the wanted control; each Tab only once
+        Orca has spoken the control before, however slow it is."""
+        for _ in range(limit):
+            mark = self.speech.mark()
+            press(self.env, "Tab")
+            if self.speech.wait_for(pattern, mark, 1.5):
+                return
+            self.speech.wait_for(r"^(?!tab$)", mark, 8.0)  # past the key's echo
+            self.speech.wait_quiet(0.6, 4.0)
+            if self.speech.wait_for(pattern, mark, 0):
+                return
+        raise Failure("Tab never reached /%s/; Orca said: %s" % (pattern, self.heard(mark)))
+
+    def heard(self, mark):
+        return " | ".join(self.speech.texts(mark))
+
+    def type(self, text, gap=0.25):
+        """Types at a person's pace; returns the speech mark before the
+        first key and the time the last key went down."""
+        mark = self.speech.mark()
+        for index, char in enumerate(text):
+            if index:
+                time.sleep(gap)
+            last_key = time.monotonic()
+            press(self.env, char)
+        return mark, last_key
+
+
+def count(texts, pattern):
+    return sum(1 for text in texts if re.search(pattern, text, re.I))
+
+
+def listen_to_address(listener, typed, feedback, hint):
+    """Types an address over the whole box: Orca speaks the feedback within a
+    second of the last key, the hint once and only for the whole address,
+    and nothing more than the typed characters besides. Returns how long
+    after the last key the feedback came."""
+    speech = listener.speech
+    listener.key("End")
+    listener.key("shift+Home", r"selected")
+    mark, last_key = listener.type(typed)
+    said = speech.wait_for(feedback, mark, 3.0)
+    check(said and said[0] - last_key <= 1.0,
+          "typing %s, Orca said %s (%s)" % (typed, listener.heard(mark),
+                                            "%.2f s after the last key" % (said[0] - last_key) if said else "no feedback"))
+    check(speech.wait_for(hint, mark, 3.0), "typing %s, Orca never said the hint: %s" % (typed, listener.heard(mark)))
+    speech.wait_quiet(0.8, 4.0)
+    texts = speech.texts(mark)
+    check(count(texts, feedback) == 1 and count(texts, hint) == 1,
+          "typing %s, Orca said the feedback or the hint more than once: %s" % (typed, listener.heard(mark)))
+    # A hint of the first digits ("Uses 0-7" after "3") would come early.
+    early = [text for text in texts if re.search(r"^Uses ", text) and not re.search(hint, text)]
+    check(not early, "typing %s, Orca said a hint before the address was complete: %s" % (typed, early))
+    chatty = [text for text in texts if re.search(r"Base address|frame|Setup", text)]
+    check(not chatty, "typing %s, Orca repeated the box or the window: %s" % (typed, chatty))
+    return said[0] - last_key
+
+
+def orca_run(program_path, shots):
+    with Display(1280, 1024, shots, "orca-") as display, AccessibilityBus(display) as bus, \
+            Orca(dict(display.env, **bus.env)) as orca:
+        # No accessibility switch: Orca turns it on, as on a user's desktop.
+        program = Program(display, program_path, 1, "program-orca.log", bus.env)
+        try:
+            listener = Listener(display.env, orca, program)
+            mark = orca.speech.mark()
+            check(orca.speech.wait_for(HELP_CAPTION + r"\W+frame", mark, 30),
+                  "Orca never spoke the Help window: %s" % listener.heard(mark))
+            orca.speech.wait_quiet(0.5, 5.0)
+            # Start, on the Help window, opens the Base Address window.
+            listener.key("Return", r"^Base Address\W+frame")
+            listener.tab_to(r"^Base address \(hexadecimal\)")
+            delays = [listen_to_address(listener, "301", r"^Actual\W+300\b", r"^Uses 300-307 \(hex\)"),
+                      listen_to_address(listener, "2a0", r"^The card decodes this address", r"^Uses 2A0-2A7 \(hex\)")]
+
+            listener.key("alt+s", r"^IRQ Level\b")
+            listener.key("Return", r"^IRQ Level\W+frame")
+            listener.tab_to(r"^Interrupt level")
+            for item, hint in (("IRQ3", r"^IRQ 3: "), ("IRQ4", r"^IRQ 4: ")):
+                mark, _ = listener.key("Down", hint)
+                orca.speech.wait_quiet(0.6, 3.0)
+                texts = orca.speech.texts(mark)
+                check(count(texts, "^" + item) == 1 and count(texts, hint) == 1,
+                      "picking %s, Orca said: %s" % (item, listener.heard(mark)))
+            print("passed (the feedback came %s s after the last key)" % " and ".join("%.2f" % d for d in delays))
+        except Exception:
+            report_failure(display, program)
+            raise
+        finally:
+            program.stop()
+
+
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--orca"]:
+        del sys.argv[1]
+        sys.exit(test_main(__doc__, orca_run))
     sys.exit(test_main(__doc__, run))
