@@ -189,7 +189,7 @@ void JumperSheet::PaintBlock(QPainter &painter, int block) const
     for (const SheetJumper &jumper : content.Jumpers) {
         const bool standing = jumper.Orientation == otLeft || jumper.Orientation == otRight;
         const QSize lying = standing ? jumper.Box.size().toSize().transposed() : jumper.Box.size().toSize();
-        JumperPicture(lying, jumper.Closed, JumperPicture::Look()).Paint(painter, jumper.Box, jumper.Orientation);
+        JumperPicture(lying, jumper.Closed, jumper.Look).Paint(painter, jumper.Box, jumper.Orientation);
         painter.drawText(jumper.LabelBox, Qt::AlignCenter, jumper.Label);
     }
     painter.restore();

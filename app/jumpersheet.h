@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jumperpicture.h"
 #include "setuptypes.h"
 
 #include <QDate>
@@ -22,6 +23,7 @@ struct SheetJumper
     QString Name;
     bool Closed = false;
     TOrientationType Orientation = otUp;
+    JumperPicture::Look Look;
     QRectF Box;
     QString Label;
     QRectF LabelBox;

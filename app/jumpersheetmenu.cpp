@@ -77,6 +77,7 @@ SheetBlock TMainForm::SheetBlockOf(const TBoardHighlight *highlight, const QStri
         sheetJumper.Name = jumper->accessibleName();
         sheetJumper.Closed = jumper->Closed();
         sheetJumper.Orientation = jumper->Orientation();
+        sheetJumper.Look = jumper->Look();
         sheetJumper.Box = jumper->geometry();
         if (const TLabel *label = LabelOf(jumper, labels)) {
             sheetJumper.Label = label->Caption();

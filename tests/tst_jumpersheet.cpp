@@ -170,6 +170,7 @@ private slots:
     void sheetShowsTheSettings_data();
     void sheetShowsTheSettings();
     void closedAndOpenDifferInGray();
+    void jumpersAreVectorShapes();
     void printerPathGivesTheSamePage();
     void fileMenuHasTheSheetCommands();
     void saveDialogWritesThePdf();
@@ -368,6 +369,22 @@ void TestJumperSheet::closedAndOpenDifferInGray()
     const int closed = qGray(page.pixel(filters[0].center().toPoint()));
     const int open = qGray(page.pixel(filters[1].center().toPoint()));
     QVERIFY2(open - closed >= 50, qPrintable(QStringLiteral("closed %1, open %2").arg(closed).arg(open)));
+}
+
+// The page holds one picture, the photograph: the jumpers are paths, drawn
+// at whatever resolution the page is printed or shown.
+void TestJumperSheet::jumpersAreVectorShapes()
+{
+    TMainForm form;
+    const QString pdf = FFolder.filePath(QStringLiteral("vector.pdf"));
+    QString error;
+    QVERIFY2(WriteSheetPdf(JumperSheet(form.JumperSheetContent()), pdf, &error), qPrintable(error));
+    const QStringList images =
+        Tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A header of two lines, then one line an image: page, number, type, width, height ...
+    QCOMPARE(images.size(), 3);
+    const QStringList photograph = images.at(2).simplified().split(QLatin1Char(' '));
+    QCOMPARE(photograph.mid(2, 3), (QStringList{"image", "600", "554"}));
 }
 
 void TestJumperSheet::printerPathGivesTheSamePage()
