@@ -36,6 +36,15 @@ QString Shown(const QString &value)
     return shown;
 }
 
+// "none, 3, 4, ... 15": what --irq takes.
+QString OfferedIRQLevels()
+{
+    QStringList offered{QStringLiteral("none")};
+    for (const int level : CardFacts::IRQLevels)
+        offered.append(QString::number(level));
+    return offered.join(QStringLiteral(", "));
+}
+
 // "3", "0-7" or a list of them ("0-7,16"); "none" for no filter.
 std::optional<QList<int>> ParseFilterList(const QString &text)
 {
@@ -79,7 +88,7 @@ CommandLine::CommandLine()
                               "be set to gives the one it decodes."),
                QStringLiteral("HEX"))
     , FIRQ(QStringLiteral("irq"),
-           QStringLiteral("Interrupt level: none, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14 or 15."), QStringLiteral("N|none"))
+           QStringLiteral("Interrupt level, one of: ") + OfferedIRQLevels() + QLatin1Char('.'), QStringLiteral("N|none"))
     , FFilters(QStringLiteral("filters"),
                QStringLiteral("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none."),
                QStringLiteral("LIST"))
@@ -145,12 +154,8 @@ bool CommandLine::ReadIRQ()
     }
     bool number = false;
     const int line = level.toInt(&number);
-    if (!number || !std::ranges::count(CardFacts::IRQLevels, line)) {
-        QStringList offered{QStringLiteral("none")};
-        for (const int offeredLevel : CardFacts::IRQLevels)
-            offered.append(QString::number(offeredLevel));
-        return Fail(QStringLiteral("--irq %1: the card offers %2").arg(Shown(text), offered.join(QStringLiteral(", "))));
-    }
+    if (!number || !std::ranges::count(CardFacts::IRQLevels, line))
+        return Fail(QStringLiteral("--irq %1: the card offers %2").arg(Shown(text), OfferedIRQLevels()));
     FIRQItem = QStringLiteral("IRQ%1").arg(line);
     return true;
 }
