@@ -260,6 +260,9 @@ void TestJumperSheet::commandLine_data()
     QTest::newRow("stray argument") << QStringList{"--jumpers", "300"} << 2 << QStringList{"'300'"};
     QTest::newRow("unwritable sheet") << QStringList{"--sheet", "/nonexistent-folder/sheet.pdf"} << 2
                                       << QStringList{"--sheet /nonexistent-folder/sheet.pdf"};
+    QTest::newRow("sheet with a bad level")
+        << QStringList{"--sheet", FFolder.filePath(QStringLiteral("never.pdf")), "--irq", "2"} << 2
+        << QStringList{"--irq 2"};
 }
 
 void TestJumperSheet::commandLine()
@@ -286,6 +289,14 @@ void TestJumperSheet::commandLine()
         QVERIFY(run.Err.startsWith(QStringLiteral("dq8800-setup: ")));
         for (const QString &words : expected)
             QVERIFY2(run.Err.contains(words), qPrintable(run.Err));
+        // No sheet, not even part of one, and no temporary file left beside it.
+        const qsizetype sheet = arguments.indexOf(QStringLiteral("--sheet"));
+        if (sheet >= 0) {
+            const QFileInfo file(arguments.value(sheet + 1));
+            QVERIFY(!file.exists());
+            if (file.dir().exists())
+                QCOMPARE(file.dir().entryList({file.fileName() + QLatin1Char('*')}, QDir::Files), QStringList());
+        }
     }
 }
 
