@@ -2,11 +2,15 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 // What the DQ-8800-RL card is: its jumper blocks and what its address decoder sees.
 namespace CardFacts {
 
-// IRQ0 ... IRQ10, one jumper for each interrupt level but "None".
-inline constexpr int IRQJumperCount = 11;
+// The interrupt levels the card offers besides none; IRQ0 ... IRQ10, one
+// jumper each.
+inline constexpr std::array<int, 11> IRQLevels{3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
+inline constexpr int IRQJumperCount = int(IRQLevels.size());
 // Two panels of filters, 0-15 and 16-31.
 inline constexpr int FiltersPerPanel = 16;
 inline constexpr int FilterCount = 2 * FiltersPerPanel;

@@ -1,11 +1,16 @@
 #include "accessibilitybus.h"
 #include "cardphotograph.h"
+#include "commandline.h"
 #include "fontcachewarmup.h"
 #include "heaptuning.h"
 #include "programicon.h"
+#include "programname.h"
 #include "setupaccessibility.h"
 #include "tapplication.h"
 #include "template.h"
+
+// Set when the run opens no window: then no screen reader can listen.
+static bool RunsWithoutWindow = false;
 
 // As soon as the application object can read images and reach the bus: the
 // photograph takes longer to decode than the rest of the start-up takes to
@@ -14,22 +19,34 @@
 static void StartTheSlowInputs()
 {
     PreloadCardPhotograph();
-    ConnectAccessibilityBusEarly();
+    if (!RunsWithoutWindow)
+        ConnectAccessibilityBusEarly();
 }
 Q_COREAPP_STARTUP_FUNCTION(StartTheSlowInputs)
 
 int main(int argc, char *argv[])
 {
     ReturnLargeBlocksToTheSystem();
+    if (CommandLine::WantsNoWindow(argc, argv)) {
+        RunsWithoutWindow = true;
+        return RunWithoutWindow(argc, argv);
+    }
     // Before the application object: its start takes as long as the warm-up.
     const FontCacheWarmUp fontCache;
     TApplication application(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("DQ-8800-RL Setup"));
+    TApplication::setApplicationName(QString::fromLatin1(ProgramName));
+    TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     // Lets Wayland and the task bar match the window to the installed desktop entry.
     TApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     InstallSetupAccessibility();
 
+    CommandLine commandLine;
+    if (!commandLine.Parse(TApplication::arguments()))
+        return ReportBadInput(commandLine.Error());
+
     TMainForm mainForm;
+    if (!commandLine.EnterSettings(mainForm))
+        return ReportBadInput(commandLine.Error());
     MainForm = &mainForm;
     application.SetMainForm(&mainForm);
     mainForm.show();

@@ -97,8 +97,14 @@ const LabelRow BaseLabels[] = {
 };
 const int BaseLabelTop = 16;
 
-const QStringList IRQItems{"None", "IRQ3",  "IRQ4",  "IRQ5",  "IRQ6",  "IRQ7",
-                           "IRQ9", "IRQ10", "IRQ11", "IRQ12", "IRQ14", "IRQ15"};
+// "None", then one item a level the card offers: "IRQ3" ... "IRQ15".
+QStringList IRQItems()
+{
+    QStringList items{QStringLiteral("None")};
+    for (const int level : CardFacts::IRQLevels)
+        items.append(QStringLiteral("IRQ%1").arg(level));
+    return items;
+}
 
 using CardFacts::FiltersPerPanel;
 
@@ -180,7 +186,7 @@ void TMainForm::CreateSettingsPanels()
         AddLabel(this, IRQPanel, row.Name, row.Caption, {row.Left, IRQLabelTop, 18, 18});
     IRQBox = Create<TComboBox>(this, IRQPanel, QStringLiteral("IRQBox"), {57, 88, 105, 21});
     IRQBox->setAccessibleName(QStringLiteral("Interrupt level"));
-    IRQBox->SetItems(IRQItems);
+    IRQBox->SetItems(IRQItems());
     IRQBox->SetItemIndex(-1);
     IRQBox->SetText(QString());
     IRQBox->OnChange = Bind(this, &TMainForm::IRQBoxChange);

@@ -5,6 +5,7 @@
 #include "tmenuitem.h"
 #include "windowsystem.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -137,6 +138,14 @@ void TMainForm::CreateMainMenu()
     MainMenu1->AttachTo(menuBar());
     TMenuItem *bar = MainMenu1->Items();
     File1 = AddMenuItem(bar, QStringLiteral("File1"), QStringLiteral("&File"));
+    PrintJumperSheet1 =
+        AddMenuItem(File1, QStringLiteral("PrintJumperSheet1"), QStringLiteral("&Print Jumper Sheet..."));
+    PrintJumperSheet1->Action()->setShortcut(QKeySequence::Print);
+    PrintJumperSheet1->OnClick = Bind(this, &TMainForm::PrintJumperSheet1Click);
+    SaveJumperSheet1 =
+        AddMenuItem(File1, QStringLiteral("SaveJumperSheet1"), QStringLiteral("&Save Jumper Sheet as PDF..."));
+    SaveJumperSheet1->OnClick = Bind(this, &TMainForm::SaveJumperSheet1Click);
+    N1 = AddMenuItem(File1, QStringLiteral("N1"), QStringLiteral("-"));
     Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), QStringLiteral("E&xit"));
     Exit2->OnClick = Bind(this, &TMainForm::Exit2Click);
     Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));

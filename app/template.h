@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jumpersheet.h"
 #include "tpicture.h"
 
 #include <QMainWindow>
@@ -50,6 +51,9 @@ public:
     TLabel *BaseLabelFeedback = nullptr;
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
+    TMenuItem *PrintJumperSheet1 = nullptr;
+    TMenuItem *SaveJumperSheet1 = nullptr;
+    TMenuItem *N1 = nullptr;
     TMenuItem *Exit2 = nullptr;
     TMenuItem *Help1 = nullptr;
     TMenuItem *Howtousethisprogram1 = nullptr;
@@ -71,6 +75,20 @@ public:
     void BaseEditChange(QObject *sender);
     void BaseEditKeyPress(QObject *sender, QChar &key);
     void BaseJumperClick(QObject *sender);
+
+    // The jumper sheet's commands in the File menu. Each opens its dialog
+    // window-modal and returns; the dialog does the rest.
+    void PrintJumperSheet1Click(QObject *sender);
+    void SaveJumperSheet1Click(QObject *sender);
+    // The jumper sheet of what the panels show now.
+    SheetContent JumperSheetContent() const;
+
+    // Settings entered as a user enters them in the popups: each runs the
+    // handlers that typing, picking or ticking runs.
+    void TypeBaseAddress(const QString &text);
+    // Picks the IRQ box's item with that text; false when there is none.
+    bool PickIRQLevel(const QString &item);
+    void TickFilter(int number);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,6 +122,11 @@ private:
     PopupHint *FIRQHint = nullptr;
     // Gives the address box the feedback as its accessible description.
     void DescribeAddressFeedback();
+    // The jumper sheet's parts taken from the screen.
+    SheetBlock SheetBlockOf(const TBoardHighlight *highlight, const QStringList &words) const;
+    QStringList BaseAddressWords() const;
+    QStringList FilterWords(const TRadioPanel *panel) const;
+    void SaveJumperSheet(const QString &path);
 };
 
 // The single instance, owned by the application.

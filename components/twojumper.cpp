@@ -1,26 +1,17 @@
 #include "twojumper.h"
 
 #include "component.h"
-#include "pixelshapes.h"
 #include "radiopanel.h"
 #include "systemcolors.h"
 
 #include <QAccessible>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
 bool IsVertical(TOrientationType orientation)
 {
     return orientation == otLeft || orientation == otRight;
-}
-
-// Rounds to the nearest integer, halves to the even neighbour.
-int Nearest(double value)
-{
-    return int(std::nearbyint(value));
 }
 
 } // namespace
@@ -107,34 +98,13 @@ QColor TTwoJumper::BackgroundColor() const
 void TTwoJumper::DrawLying(qreal ratio)
 {
     const bool vertical = IsVertical(FOrientation);
-    const int w = vertical ? height() : width();
-    const int h = vertical ? width() : height();
-    // The 1x shapes placed on the device-pixel grid: sharp edges and
-    // one-pixel outlines on a high-density screen, the same picture at 1x.
-    const auto device = [ratio](double value) { return Nearest(value * ratio); };
-    const auto deviceBox = [&](int x1, int y1, int x2, int y2) {
-        return QRect(QPoint(device(x1), device(y1)), QPoint(device(x2) - 1, device(y2) - 1));
-    };
-    FDrawBitmap = QImage(device(w), device(h), QImage::Format_RGB32);
-    FDrawBitmap.fill(BackgroundColor());
+    const QSize lying = vertical ? size().transposed() : size();
+    FDrawBitmap = JumperPicture(lying, FClosed, Look()).Rasterise(ratio, BackgroundColor());
+}
 
-    const QColor fill = FClosed ? FJumperColor : FBaseColor;
-    const QColor pen = FBorderStyle == bsSingle ? QColor(Qt::black) : fill;
-    if (FClosed) {
-        PixelShapes::FillRoundRect(FDrawBitmap, deviceBox(0, 0, w, h), QSize(), pen, fill);
-    } else {
-        const int corner = device(h / 2);
-        PixelShapes::FillRoundRect(FDrawBitmap, deviceBox(1, 1, w - 1, h - 1), QSize(corner, corner), pen, fill);
-    }
-
-    const int a = Nearest(w / 3.5);
-    const int r = std::min(a / 3, Nearest(h / 4.0));
-    const int cx = a + 1;
-    const int cy = h / 2;
-    for (const int left : {cx - r, w - cx - r}) {
-        const QRect box = deviceBox(left, cy - r, left + 2 * r, cy + r);
-        PixelShapes::FillRoundRect(FDrawBitmap, box, box.size(), FPinColor, FPinColor);
-    }
+JumperPicture::Look TTwoJumper::Look() const
+{
+    return {FBaseColor, FJumperColor, FPinColor, FBorderStyle};
 }
 
 void TTwoJumper::Turn()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events.h"
+#include "jumperpicture.h"
 #include "setuptypes.h"
 #include "tgraphiccontrol.h"
 
@@ -54,6 +55,8 @@ public:
     /// Draws the picture for what the jumper now shows, unless it has it: a
     /// hidden panel's jumpers drawn ahead, so that showing them only copies.
     void PreparePicture();
+    // The colours and border the picture is drawn with.
+    JumperPicture::Look Look() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

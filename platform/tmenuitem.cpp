@@ -25,6 +25,8 @@ TMenuItem::~TMenuItem()
 void TMenuItem::SetCaption(const QString &caption)
 {
     FCaption = caption;
+    // A lone hyphen makes the item a separator line.
+    FAction->setSeparator(caption == QLatin1String("-"));
     FAction->setText(caption);
     if (FMenu)
         FMenu->setTitle(caption);

@@ -12,8 +12,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
-/// One entry of a main menu: a caption with an "&" accelerator, ordered sub-items
-/// and a check mark that only code changes (choosing the item leaves it alone).
+/// One entry of a main menu: a caption with an "&" accelerator ("-" for a
+/// separator line), ordered sub-items and a check mark that only code changes
+/// (choosing the item leaves it alone).
 /// The QObject parent is the item's owner; Parent() is the item that contains it.
 class TMenuItem : public QObject
 {

@@ -112,7 +112,8 @@ void TestCardScreen::menuBarOfTheRunningProgram()
     QCOMPARE(ItemCaptions(bar->Items(1)), (QStringList{"&IRQ Level", "Manual &Filter Selection Chs 0-15",
                                                        "Manual &Filter Selection Chs 16-31", "&Base Address"}));
     QCOMPARE(ItemCaptions(bar->Items(2)), (QStringList{"&I/O", "I&nput"}));
-    QCOMPARE(ItemCaptions(form.File1), QStringList{"E&xit"});
+    QCOMPARE(ItemCaptions(form.File1),
+             (QStringList{"&Print Jumper Sheet...", "&Save Jumper Sheet as PDF...", "-", "E&xit"}));
     const QStringList names{
         "Settings1",    "Options1", "IRQLevel1", "ManualFilterSelectionChs0151", "ManualFilterSelectionChs16311",
         "BaseAddress1", "IO1",      "Input1"};

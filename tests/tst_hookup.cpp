@@ -113,9 +113,11 @@ void TestHookup::startUpShowsHeaderThenHelp()
     QCOMPARE(BodyParagraphs(help->HelpRich->document()).size(), 5);
     QVERIFY(help->frameGeometry().intersects(form.frameGeometry()));
 
-    // No card-string event: File keeps only E&xit and no cards window exists.
-    QCOMPARE(form.File1->Count(), 1);
-    QCOMPARE(form.File1->Items(0), form.Exit2);
+    // No card-string event: File keeps its own items, the jumper sheet's
+    // and E&xit, and no cards window exists.
+    QCOMPARE(form.File1->Count(), 4);
+    QCOMPARE(form.File1->Items(0), form.PrintJumperSheet1);
+    QCOMPARE(form.File1->Items(3), form.Exit2);
     QVERIFY(!form.SetSup->PCIForm());
     QVERIFY(FReports.isEmpty());
 }

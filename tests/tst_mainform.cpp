@@ -46,9 +46,11 @@ void TestMainForm::mainMenuAsLaidOut()
 {
     TMainForm form;
     QCOMPARE(ItemCaptions(form.MainMenu1->Items()), (QStringList{"&File", "&Help"}));
-    QCOMPARE(ItemCaptions(form.File1), QStringList{"E&xit"});
+    QCOMPARE(ItemCaptions(form.File1),
+             (QStringList{"&Print Jumper Sheet...", "&Save Jumper Sheet as PDF...", "-", "E&xit"}));
     QCOMPARE(ItemCaptions(form.Help1), (QStringList{"H&ow to use this program", "&Technical Support"}));
-    const QStringList names{"File1", "Exit2", "Help1", "Howtousethisprogram1", "TechnicalSupport1"};
+    const QStringList names{"File1",        "PrintJumperSheet1",    "SaveJumperSheet1", "N1", "Exit2",
+                            "Help1",        "Howtousethisprogram1", "TechnicalSupport1"};
     for (const QString &name : names)
         QVERIFY2(form.findChild<TMenuItem *>(name), qPrintable(name));
     QCOMPARE(form.MainMenu1->Owner(), &form);

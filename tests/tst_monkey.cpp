@@ -382,7 +382,11 @@ QString TestMonkey::ChooseMenuCommand()
 {
     QList<TMenuItem *> items;
     CollectItems(FForm->MainMenu1->Items(), items);
-    items.removeIf([](const TMenuItem *item) { return item->Count() > 0; });
+    // Commands ending in "..." open the system's print and file dialogs,
+    // which the monkey does not drive.
+    items.removeIf([](const TMenuItem *item) {
+        return item->Count() > 0 || item->Caption().endsWith(QLatin1String("..."));
+    });
     TMenuItem *item = Pick(items);
     // E&xit ends the program; it is chosen rarely.
     if (item == FForm->Exit2 && !Chance(5))

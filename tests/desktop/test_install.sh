@@ -40,6 +40,9 @@ for file in \
     [ -f "$stage/$file" ] || fail "not installed: /$file"
 done
 
+# The printing module, where the program looks for it beside its own folder.
+find "$stage/usr" -path '*/dq8800-setup/dq8800-setup-print.so' | grep -q . || fail "not installed: the printing module"
+
 # Each PNG is as large as the folder it sits in says (width and height are
 # the big-endian words at bytes 16 and 20).
 for size in 16 24 32 48 64 128 256; do
@@ -74,6 +77,7 @@ if have cpack && have dpkg-shlibdeps && have dpkg-deb && have lintian; then
     echo "Depends: $depends"
     echo "$depends" | grep -q libqt6widgets6 || fail "the package does not depend on the Qt widgets library"
     echo "$depends" | grep -q fonts-wine || fail "the package does not depend on the faces of fonts-wine"
+    echo "$depends" | grep -q libqt6printsupport6 || fail "the package does not depend on Qt's print support"
     dpkg-deb -c "$deb" >"$work/contents"
     grep -q "./usr/share/doc/$package/changelog.Debian.gz" "$work/contents" || fail "no changelog in the package"
     # Stripped: no debugging sections left in the program.

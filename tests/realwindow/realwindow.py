@@ -249,6 +249,24 @@ def menus(screen):
     display.gone("I/O")
 
 
+def sheet_dialogs(screen):
+    """The File menu's jumper-sheet commands open Qt's print preview (by its
+    shortcut Ctrl+P) and the save dialog, and both cancel with Escape."""
+    display = screen.display
+    for keys, caption in ((("ctrl+p",), "Print Jumper Sheet"), (("alt+f", "s"), "Save Jumper Sheet as PDF")):
+        # Clicking where the pointer already rests would wait for a move.
+        if display.active() != screen.main:
+            focus_main(screen)
+        display.keys(*keys)
+        # The first print loads the printing module.
+        dialog = display.window(caption, timeout=20)
+        wait_until('"%s" to take the keyboard' % caption, lambda: display.active() == dialog, timeout=5)
+        display.shot("07-%s" % caption.lower().replace(" ", "-"))
+        display.keys("Escape")
+        display.gone(caption)
+        wait_until("the main window to take the keyboard back", lambda: display.active() == screen.main, timeout=5)
+
+
 def normal_bounds(screen):
     """Un-maximised by a double click on its title bar, the main window is
     879x635 outside, frame included, centred on the screen."""
@@ -335,6 +353,7 @@ def scale1_scenarios():
         lambda screen, base: enter_popup(screen),
         lambda screen, base: click_pins(screen),
         lambda screen, base: menus(screen),
+        lambda screen, base: sheet_dialogs(screen),
         lambda screen, base: normal_bounds(screen),
     ]
 

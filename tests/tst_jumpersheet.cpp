@@ -1,0 +1,512 @@
+// The jumper sheet on paper and the command line: the PDF's text and the
+// jumpers on its rendered page, the printer path, the File menu's commands
+// and the program's arguments with what it answers.
+#include "jumpersheet.h"
+#include "sheetpdf.h"
+#include "sheetprinting.h"
+#include "tapplication.h"
+#include "template.h"
+#include "testmain.h"
+#include "tmenuitem.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QList<int> IRQLevelsInOrder{3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
+
+struct Run
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+// The program as a script runs it: no display, no platform asked for.
+Run RunProgram(const QStringList &arguments, const QString &runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // Without one Qt warns on standard error, which the messages are checked on.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SETUP_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString Tool(const QString &name, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(name, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page rendered at 72 dots per inch: one pixel a point.
+QImage RenderedPage(const QString &pdf, bool gray = false)
+{
+    const QString prefix = pdf + (gray ? QStringLiteral("-gray") : QStringLiteral("-colour"));
+    QStringList arguments{QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile")};
+    if (gray)
+        arguments << QStringLiteral("-gray");
+    Tool(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString PdfText(const QString &pdf)
+{
+    // Lines joined, so that words split over layout lines still match.
+    return Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+}
+
+bool LooksClosed(QRgb colour)
+{
+    // The shunt is maroon.
+    return qRed(colour) > qGreen(colour) + 50 && qRed(colour) > qBlue(colour) + 50;
+}
+
+bool LooksOpen(QRgb colour)
+{
+    // The bare header is grey.
+    return qAbs(qRed(colour) - qGreen(colour)) < 25 && qAbs(qGreen(colour) - qBlue(colour)) < 25
+           && qRed(colour) > 90 && qRed(colour) < 170;
+}
+
+// The jumper boxes of each block on the PDF's page, in points from the
+// page's top left.
+QList<QList<QRectF>> JumperBoxesOnPage(const JumperSheet &sheet, int blocks)
+{
+    const QRectF paint = SheetPdfPageLayout().paintRect(QPageLayout::Point);
+    QList<QList<QRectF>> boxes;
+    for (int block = 0; block < blocks; ++block) {
+        QList<QRectF> inPaint = sheet.JumperBoxes(block, QRectF(QPointF(), paint.size()));
+        for (QRectF &box : inPaint)
+            box.translate(paint.topLeft());
+        boxes.append(inPaint);
+    }
+    return boxes;
+}
+
+// "C" closed, "O" open, "?" neither, jumper by jumper.
+QString PatternOnPage(const QImage &page, const QList<QRectF> &boxes)
+{
+    QString pattern;
+    for (const QRectF &box : boxes) {
+        const QRgb centre = page.pixel(box.center().toPoint());
+        pattern += LooksClosed(centre) ? u'C' : LooksOpen(centre) ? u'O' : u'?';
+    }
+    return pattern;
+}
+
+QString AddressPattern(quint32 usable)
+{
+    QString pattern;
+    for (int bit = 3; bit <= 9; ++bit)
+        pattern += (usable >> bit & 1) ? u'O' : u'C';
+    return pattern;
+}
+
+QString IRQPattern(int level)
+{
+    QString pattern;
+    for (const int offered : IRQLevelsInOrder)
+        pattern += offered == level ? u'C' : u'O';
+    return pattern;
+}
+
+QString FilterPattern(const QList<int> &on, int first)
+{
+    QString pattern;
+    for (int n = first; n < first + 16; ++n)
+        pattern += on.contains(n) ? u'C' : u'O';
+    return pattern;
+}
+
+QStringList SettingsArguments(const QString &address, const QString &irq, const QString &filters)
+{
+    QStringList arguments;
+    if (!address.isEmpty())
+        arguments << QStringLiteral("--address") << address;
+    if (!irq.isEmpty())
+        arguments << QStringLiteral("--irq") << irq;
+    if (!filters.isEmpty())
+        arguments << QStringLiteral("--filters") << filters;
+    return arguments;
+}
+
+QStringList Captions(const TMenuItem *menu)
+{
+    QStringList captions;
+    for (int i = 0; i < menu->Count(); ++i)
+        captions << menu->Items(i)->Caption();
+    return captions;
+}
+
+} // namespace
+
+class TestJumperSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void commandLine_data();
+    void commandLine();
+    void sheetShowsTheSettings_data();
+    void sheetShowsTheSettings();
+    void closedAndOpenDifferInGray();
+    void jumpersAreVectorShapes();
+    void printerPathGivesTheSamePage();
+    void fileMenuHasTheSheetCommands();
+    void saveDialogWritesThePdf();
+    void nameWithoutPdfIsAskedAboutOnce();
+    void printPreviewOpensAndCancels();
+
+private:
+    QTemporaryDir FFolder;
+    QString FRuntime;
+    QList<TMessageBoxRequest> FBoxes;
+    int FBoxAnswer = MessageBoxFlags::IDNO;
+};
+
+void TestJumperSheet::initTestCase()
+{
+    QVERIFY(FFolder.isValid());
+    FRuntime = FFolder.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(FRuntime));
+    QFile::setPermissions(FRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The page size follows the locale; the program runs under C.
+    QLocale::setDefault(QLocale::c());
+    TApplication::SetMessageBoxResponder([this](const TMessageBoxRequest &request) {
+        FBoxes.append(request);
+        return FBoxAnswer;
+    });
+}
+
+void TestJumperSheet::cleanup()
+{
+    FBoxes.clear();
+}
+
+void TestJumperSheet::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    // Lines that standard output must hold; for exit code 2, the words the
+    // one line on standard error must hold.
+    QTest::addColumn<QStringList>("expected");
+
+    const QString address300 = QStringLiteral(
+        "Base Address | Base address 300 (hex) | A3 closed, A4 closed, A5 closed, A6 closed, A7 closed, A8 open, A9 open");
+    QTest::newRow("the start's settings") << QStringList{"--jumpers"} << 0
+                                          << QStringList{address300,
+                                                         "IRQ Level | None | IRQ 3 open, IRQ 4 open, IRQ 5 open, IRQ 6 "
+                                                         "open, IRQ 7 open, IRQ 9 open, IRQ 10 open, IRQ 11 open, IRQ "
+                                                         "12 open, IRQ 14 open, IRQ 15 open"};
+    QTest::newRow("lower-case address") << QStringList{"--jumpers", "--address", "2a0"} << 0
+                                        << QStringList{"Base Address | Base address 2A0 (hex) | A3 closed, A4 closed, "
+                                                       "A5 open, A6 closed, A7 open, A8 closed, A9 open"};
+    QTest::newRow("decoded address") << QStringList{"--jumpers", "--address", "1301"} << 0
+                                     << QStringList{"Base Address | Base address 1301 (hex), Actual: 300 | A3 closed, "
+                                                    "A4 closed, A5 closed, A6 closed, A7 closed, A8 open, A9 open"};
+    QTest::newRow("irq 15") << QStringList{"--irq", "15", "--jumpers"} << 0
+                            << QStringList{"IRQ Level | IRQ 15 | IRQ 3 open, IRQ 4 open, IRQ 5 open, IRQ 6 open, IRQ 7 "
+                                           "open, IRQ 9 open, IRQ 10 open, IRQ 11 open, IRQ 12 open, IRQ 14 open, IRQ "
+                                           "15 closed"};
+    QTest::newRow("irq none") << QStringList{"--jumpers", "--irq", "NONE"} << 0 << QStringList{"IRQ Level | None | "};
+    QTest::newRow("filter ranges")
+        << QStringList{"--jumpers", "--filters", "0-2,16", "--filters", "31"} << 0
+        << QStringList{"Manual Filter Selection Chs 0-15 | Filters on: 0, 1, 2 | F0 closed, F1 closed, F2 closed, F3 "
+                       "open, F4 open, F5 open, F6 open, F7 open, F8 open, F9 open, F10 open, F11 open, F12 open, F13 "
+                       "open, F14 open, F15 open",
+                       "Manual Filter Selection Chs 16-31 | Filters on: 16, 31 | F16 closed, F17 open, F18 open, F19 "
+                       "open, F20 open, F21 open, F22 open, F23 open, F24 open, F25 open, F26 open, F27 open, F28 "
+                       "open, F29 open, F30 open, F31 closed"};
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringList{"DQ-8800-RL Setup 1.0.0"};
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << QStringList{"  --address <HEX>", "  --irq <N|none>", "  --filters <LIST>", "  --jumpers",
+                                         "  --sheet <FILE.pdf>"};
+
+    QTest::newRow("bad address") << QStringList{"--jumpers", "--address", "2G0"} << 2
+                                 << QStringList{"--address 2G0", "hexadecimal"};
+    QTest::newRow("address too long") << QStringList{"--jumpers", "--address", "100000000"} << 2
+                                      << QStringList{"--address 100000000", "1 to 8 hexadecimal digits"};
+    QTest::newRow("level not offered, window mode") << QStringList{"--irq", "8"} << 2
+                                                    << QStringList{"--irq 8", "none, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15"};
+    QTest::newRow("level not a number") << QStringList{"--jumpers", "--irq", "IRQ5"} << 2 << QStringList{"--irq IRQ5"};
+    QTest::newRow("filter out of range") << QStringList{"--jumpers", "--filters", "40"} << 2
+                                         << QStringList{"--filters 40", "0 to 31"};
+    QTest::newRow("filter range reversed") << QStringList{"--jumpers", "--filters", "7-3"} << 2
+                                           << QStringList{"--filters 7-3"};
+    QTest::newRow("empty filter item") << QStringList{"--jumpers", "--filters", "3,,4"} << 2
+                                       << QStringList{"--filters 3,,4"};
+    QTest::newRow("unknown option") << QStringList{"--jumpers", "--bogus"} << 2 << QStringList{"bogus"};
+    QTest::newRow("missing value") << QStringList{"--jumpers", "--address"} << 2 << QStringList{"--address"};
+    QTest::newRow("stray argument") << QStringList{"--jumpers", "300"} << 2 << QStringList{"'300'"};
+    QTest::newRow("unwritable sheet") << QStringList{"--sheet", "/nonexistent-folder/sheet.pdf"} << 2
+                                      << QStringList{"--sheet /nonexistent-folder/sheet.pdf"};
+    QTest::newRow("sheet with a bad level")
+        << QStringList{"--sheet", FFolder.filePath(QStringLiteral("never.pdf")), "--irq", "2"} << 2
+        << QStringList{"--irq 2"};
+}
+
+void TestJumperSheet::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expected);
+
+    const Run run = RunProgram(arguments, FRuntime);
+    QCOMPARE(run.ExitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
+        const QStringList lines = run.Out.split(QLatin1Char('\n'));
+        for (const QString &line : expected) {
+            const bool found = std::any_of(lines.begin(), lines.end(),
+                                           [&line](const QString &out) { return out.startsWith(line); });
+            QVERIFY2(found, qPrintable(QStringLiteral("no line \"%1\" in:\n%2").arg(line, run.Out)));
+        }
+        if (arguments.contains(QStringLiteral("--jumpers")))
+            QCOMPARE(lines.size(), 5); // four blocks and the final newline
+    } else {
+        QVERIFY2(run.Out.isEmpty(), qPrintable(run.Out));
+        QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
+        QVERIFY(run.Err.startsWith(QStringLiteral("dq8800-setup: ")));
+        for (const QString &words : expected)
+            QVERIFY2(run.Err.contains(words), qPrintable(run.Err));
+        // No sheet, not even part of one, and no temporary file left beside it.
+        const qsizetype sheet = arguments.indexOf(QStringLiteral("--sheet"));
+        if (sheet >= 0) {
+            const QFileInfo file(arguments.value(sheet + 1));
+            QVERIFY(!file.exists());
+            if (file.dir().exists())
+                QCOMPARE(file.dir().entryList({file.fileName() + QLatin1Char('*')}, QDir::Files), QStringList());
+        }
+    }
+}
+
+void TestJumperSheet::sheetShowsTheSettings_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("irq");
+    QTest::addColumn<QString>("filters");
+    QTest::addColumn<quint32>("usable");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("on");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("as started") << QString() << QString() << QString() << 0x300u << 0 << QList<int>{}
+                                << QStringList{"Base address 300 (hex)", "None", "Filters on: none"};
+    QTest::newRow("2A0, IRQ 5, filters 3 and 20")
+        << "2A0" << "5" << "3,20" << 0x2A0u << 5 << QList<int>{3, 20}
+        << QStringList{"Base address 2A0 (hex)", "IRQ 5", "Filters on: 3", "Filters on: 20"};
+    QTest::newRow("decoded address") << "301" << "15" << "0-7,16" << 0x300u << 15
+                                     << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 16}
+                                     << QStringList{"Base address 301 (hex)", "Actual: 300", "IRQ 15",
+                                                    "Filters on: 0, 1, 2, 3, 4, 5, 6, 7", "Filters on: 16"};
+    QTest::newRow("all address jumpers open") << "3ff" << "3" << "31" << 0x3F8u << 3 << QList<int>{31}
+                                              << QStringList{"Base address 3FF (hex)", "Actual: 3F8", "IRQ 3"};
+}
+
+void TestJumperSheet::sheetShowsTheSettings()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, irq);
+    QFETCH(QString, filters);
+    QFETCH(quint32, usable);
+    QFETCH(int, level);
+    QFETCH(QList<int>, on);
+    QFETCH(QStringList, words);
+
+    const QString pdf = FFolder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    const Run run = RunProgram(QStringList{"--sheet", pdf} + SettingsArguments(address, irq, filters), FRuntime);
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
+
+    const QString text = PdfText(pdf);
+    const QStringList always{"QUENLOR DQ-8800-RL", QDate::currentDate().toString(Qt::ISODate), "Base Address",
+                             "IRQ Level", "Manual Filter Selection Chs 0-15", "Manual Filter Selection Chs 16-31",
+                             "DQ-8800-RL Setup 1.0.0"};
+    for (const QString &expected : always + words)
+        QVERIFY2(text.contains(expected), qPrintable(QStringLiteral("\"%1\" not in: %2").arg(expected, text)));
+    if (usable == 0x300u && address.isEmpty())
+        QVERIFY(!text.contains(QStringLiteral("Actual")));
+
+    // The same settings entered here give the layout to look at.
+    TMainForm form;
+    if (!address.isEmpty())
+        form.TypeBaseAddress(address);
+    if (level)
+        QVERIFY(form.PickIRQLevel(QStringLiteral("IRQ%1").arg(level)));
+    for (const int n : std::as_const(on))
+        form.TickFilter(n);
+    const JumperSheet sheet(form.JumperSheetContent());
+    const QList<QList<QRectF>> boxes = JumperBoxesOnPage(sheet, 4);
+    const QImage page = RenderedPage(pdf);
+    QVERIFY(!page.isNull());
+    QCOMPARE(PatternOnPage(page, boxes[0]), AddressPattern(usable));
+    QCOMPARE(PatternOnPage(page, boxes[1]), IRQPattern(level));
+    QCOMPARE(PatternOnPage(page, boxes[2]), FilterPattern(on, 0));
+    QCOMPARE(PatternOnPage(page, boxes[3]), FilterPattern(on, 16));
+}
+
+// A black-and-white printer sees lightness alone: a closed jumper's body must
+// be clearly darker than an open one's.
+void TestJumperSheet::closedAndOpenDifferInGray()
+{
+    TMainForm form;
+    form.TickFilter(0);
+    const JumperSheet sheet(form.JumperSheetContent());
+    const QString pdf = FFolder.filePath(QStringLiteral("gray.pdf"));
+    QString error;
+    QVERIFY2(WriteSheetPdf(sheet, pdf, &error), qPrintable(error));
+    const QImage page = RenderedPage(pdf, true);
+    const QList<QRectF> filters = JumperBoxesOnPage(sheet, 4)[2];
+    const int closed = qGray(page.pixel(filters[0].center().toPoint()));
+    const int open = qGray(page.pixel(filters[1].center().toPoint()));
+    QVERIFY2(open - closed >= 50, qPrintable(QStringLiteral("closed %1, open %2").arg(closed).arg(open)));
+}
+
+// The page holds one picture, the photograph: the jumpers are paths, drawn
+// at whatever resolution the page is printed or shown.
+void TestJumperSheet::jumpersAreVectorShapes()
+{
+    TMainForm form;
+    const QString pdf = FFolder.filePath(QStringLiteral("vector.pdf"));
+    QString error;
+    QVERIFY2(WriteSheetPdf(JumperSheet(form.JumperSheetContent()), pdf, &error), qPrintable(error));
+    const QStringList images =
+        Tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A header of two lines, then one line an image: page, number, type, width, height ...
+    QCOMPARE(images.size(), 3);
+    const QStringList photograph = images.at(2).simplified().split(QLatin1Char(' '));
+    QCOMPARE(photograph.mid(2, 3), (QStringList{"image", "600", "554"}));
+}
+
+void TestJumperSheet::printerPathGivesTheSamePage()
+{
+    TMainForm form;
+    form.TypeBaseAddress(QStringLiteral("2A0"));
+    QVERIFY(form.PickIRQLevel(QStringLiteral("IRQ5")));
+    form.TickFilter(20);
+    const JumperSheet sheet(form.JumperSheetContent());
+
+    const QString written = FFolder.filePath(QStringLiteral("written.pdf"));
+    QString error;
+    QVERIFY2(WriteSheetPdf(sheet, written, &error), qPrintable(error));
+    SheetPrinting *printing = LoadSheetPrintingFrom(QStringLiteral(PRINT_MODULE_FOLDER), &error);
+    QVERIFY2(printing, qPrintable(error));
+    const QString printed = FFolder.filePath(QStringLiteral("printed.pdf"));
+    QVERIFY(printing->PrintToPdf(printed, SheetPdfPageLayout(),
+                                 [&sheet](QPagedPaintDevice &printer) { return sheet.Print(printer); }));
+
+    const QImage writtenPage = RenderedPage(written);
+    const QImage printedPage = RenderedPage(printed);
+    QVERIFY(!writtenPage.isNull());
+    QCOMPARE(printedPage.size(), writtenPage.size());
+    int differing = 0;
+    for (int y = 0; y < writtenPage.height(); ++y) {
+        for (int x = 0; x < writtenPage.width(); ++x) {
+            const QRgb a = writtenPage.pixel(x, y);
+            const QRgb b = printedPage.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 24)
+                ++differing;
+        }
+    }
+    QVERIFY2(differing < 50, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    QCOMPARE(PdfText(printed), PdfText(written));
+}
+
+void TestJumperSheet::fileMenuHasTheSheetCommands()
+{
+    TMainForm form;
+    QCOMPARE(Captions(form.File1),
+             (QStringList{"&Print Jumper Sheet...", "&Save Jumper Sheet as PDF...", "-", "E&xit"}));
+    QCOMPARE(form.PrintJumperSheet1->Action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(form.N1->Action()->isSeparator());
+    QVERIFY(!form.PrintJumperSheet1->Action()->isSeparator());
+}
+
+void TestJumperSheet::saveDialogWritesThePdf()
+{
+    TMainForm form;
+    form.TypeBaseAddress(QStringLiteral("301"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SaveJumperSheet1->Click();
+    auto *dialog = form.findChild<QFileDialog *>(QStringLiteral("SaveJumperSheetDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    // A name without a suffix gets ".pdf".
+    dialog->setDirectory(FFolder.path());
+    dialog->selectFile(FFolder.filePath(QStringLiteral("from-menu")));
+    QMetaObject::invokeMethod(dialog, "accept");
+    const QString pdf = FFolder.filePath(QStringLiteral("from-menu.pdf"));
+    QTRY_VERIFY(QFile::exists(pdf));
+    QVERIFY(PdfText(pdf).contains(QStringLiteral("Actual: 300")));
+    QVERIFY(FBoxes.isEmpty());
+}
+
+// A name with another suffix gets ".pdf" too, and that name is asked about
+// before anything is overwritten.
+void TestJumperSheet::nameWithoutPdfIsAskedAboutOnce()
+{
+    const QString taken = FFolder.filePath(QStringLiteral("notes.txt.pdf"));
+    QFile file(taken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SaveJumperSheet1->Click();
+    auto *dialog = form.findChild<QFileDialog *>(QStringLiteral("SaveJumperSheetDialog"));
+    QVERIFY(dialog);
+    FBoxAnswer = MessageBoxFlags::IDNO;
+    dialog->setDirectory(FFolder.path());
+    dialog->selectFile(FFolder.filePath(QStringLiteral("notes.txt")));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_COMPARE(FBoxes.size(), 1);
+    QVERIFY(FBoxes.first().Text.contains(taken));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFile::exists(FFolder.filePath(QStringLiteral("notes.txt"))));
+}
+
+void TestJumperSheet::printPreviewOpensAndCancels()
+{
+    QString error;
+    QVERIFY2(LoadSheetPrintingFrom(QStringLiteral(PRINT_MODULE_FOLDER), &error), qPrintable(error));
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.PrintJumperSheet1->Action()->trigger();
+    QWidget *preview = nullptr;
+    QTRY_VERIFY((preview = form.findChild<QWidget *>(QStringLiteral("PrintPreview"))) && preview->isVisible());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Print Jumper Sheet"));
+    QCOMPARE(preview->windowModality(), Qt::WindowModal);
+    QVERIFY(FBoxes.isEmpty());
+    QMetaObject::invokeMethod(preview, "reject");
+    QTRY_VERIFY(!form.findChild<QWidget *>(QStringLiteral("PrintPreview")));
+}
+
+SETUP_TEST_MAIN(TestJumperSheet)
+#include "tst_jumpersheet.moc"
