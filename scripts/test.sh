@@ -8,7 +8,14 @@
 # sanitizer suite. Each suite's report is printed when it ends.
 set -eu
 cd "$(dirname "$0")/.."
+started=$(date +%s)
+phase() {
+    echo "== $1 (at $(($(date +%s) - started)) s)"
+}
+
+phase "installing what is missing"
 sh scripts/install-deps.sh
+phase "building"
 sh scripts/build.sh
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DSETUP_SANITIZE=ON >/dev/null
 
@@ -35,11 +42,14 @@ finish() {
     [ "$status" -eq 0 ] || { echo "$name FAILED" >&2; exit "$status"; }
 }
 
+phase "the suite, beside the sanitizer build"
 start suite sh -c 'cd build && exec ctest --output-on-failure --timeout 600 --parallel 3'
 nice cmake --build build-asan
 finish suite
 
+phase "the sanitizer suite, beside the fuzz targets"
 start fuzzing sh tests/fuzz/run.sh 20
 start sanitized sh -c 'cd build-asan && exec ctest --output-on-failure --timeout 900 --parallel 2'
 finish sanitized
 finish fuzzing
+phase "all passed"
