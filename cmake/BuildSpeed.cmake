@@ -9,6 +9,13 @@ if(SETUP_MOLD)
     add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-fuse-ld=mold>)
 endif()
 
+# Unity builds: a library's sources compile in batches, and a test program
+# with its moc file, so the headers are read once a batch.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 # Qt's headers are most of what each source file parses. They are
 # precompiled once for the libraries (setup_pch_widgets) and once for the
 # tests, and the other targets take them with REUSE_FROM.
