@@ -17,15 +17,39 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 
-for target in hexaddress rtfreader listings; do
+targets="hexaddress rtfreader listings"
+
+# Runs one target for the given time; its log stays in build-fuzz/.
+fuzz() {
+    target=$1
     # New inputs go to a scratch folder; the kept corpus is only read.
     scratch="build-fuzz/corpus-$target"
     mkdir -p "$scratch"
-    echo "Fuzzing $target for ${seconds}s"
     "build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" \
-        "$scratch" "tests/fuzz/corpus/$target" 2>"build-fuzz/$target.log" \
-        || { tail -n 60 "build-fuzz/$target.log"; echo "Fuzzing $target FAILED"; exit 1; }
+        "$scratch" "tests/fuzz/corpus/$target" 2>"build-fuzz/$target.log"
+}
+
+# The targets run side by side, each for the whole time.
+echo "Fuzzing $targets for ${seconds}s each"
+pids=""
+for target in $targets; do
+    fuzz "$target" &
+    pids="$pids $!"
+done
+failed=""
+set -- $targets
+for pid in $pids; do
+    wait "$pid" || failed="$failed $1"
+    shift
+done
+for target in $targets; do
+    echo "$target:"
     grep -E "^(Done|stat::number_of_executed_units)" "build-fuzz/$target.log" || true
 done
+for target in $failed; do
+    tail -n 60 "build-fuzz/$target.log"
+    echo "Fuzzing $target FAILED"
+done
+[ -z "$failed" ] || exit 1
 echo "Fuzzing passed"
