@@ -44,8 +44,11 @@ finish() {
 
 phase "the suite, beside the sanitizer build"
 start suite sh -c 'cd build && exec ctest --output-on-failure --timeout 600 --parallel 3'
-nice cmake --build build-asan
+# Niced while the suite's windows and screen readers keep time, then not.
+start sanitizer_build nice cmake --build build-asan
 finish suite
+eval "renice -n 0 -g \$pid_sanitizer_build" >/dev/null 2>&1 || true
+finish sanitizer_build
 
 phase "the sanitizer suite, beside the fuzz targets"
 start fuzzing sh tests/fuzz/run.sh 20
