@@ -237,7 +237,9 @@ void TSetupSupporter::UpdateTimer()
 
 int TSetupSupporter::StartSystemTimer(int intervalMs)
 {
-    return startTimer(intervalMs);
+    // The system's window timers never fire before their period; Qt's coarse
+    // default may, by up to 5 %, which cut a pass's wait after a box short.
+    return startTimer(intervalMs, Qt::PreciseTimer);
 }
 
 void TSetupSupporter::timerEvent(QTimerEvent *)
