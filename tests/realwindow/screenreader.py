@@ -445,6 +445,12 @@ def listen_to_address(listener, typed, feedback, hint):
     listener.key("shift+Home", r"selected")
     mark, last_key = listener.type(typed)
     said = speech.wait_for(feedback, mark, 3.0)
+    # The key counts from when it reached the program, which Orca's echo of it
+    # marks: on a loaded machine the key itself may take a while to arrive.
+    if said:
+        echoes = [when for when, text in speech.since(mark)
+                  if when <= said[0] and text.strip().lower() == typed[-1].lower()]
+        last_key = max([last_key] + echoes[-1:])
     check(said and said[0] - last_key <= 1.0,
           "typing %s, Orca said %s (%s)" % (typed, listener.heard(mark),
                                             "%.2f s after the last key" % (said[0] - last_key) if said else "no feedback"))
