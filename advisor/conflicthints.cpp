@@ -3,9 +3,12 @@
 #include "hexaddress.h"
 #include "standardpc.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const quint32 BlockSize = 8;
+
 
 // The decimal digits that end the text, as a number.
 std::optional<int> TrailingNumber(const QString &text)
@@ -23,7 +26,7 @@ QString InUseHere(const QStringList &names)
 {
     if (names.isEmpty())
         return QString();
-    return QStringLiteral("; in use here by ") + names.join(QStringLiteral(", "));
+    return QCoreApplication::translate("ConflictHints", "; in use here by %1").arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -37,18 +40,18 @@ QString ConflictHints::AddressHint(quint32 address)
 {
     const quint32 first = address & ~(BlockSize - 1);
     const quint32 last = first + BlockSize - 1;
-    return QStringLiteral("Uses %1-%2 (hex): %3").arg(FormatHex(first), FormatHex(last), StandardPc::PortUse(first, last))
+    return QCoreApplication::translate("ConflictHints", "Uses %1-%2 (hex): %3").arg(FormatHex(first), FormatHex(last), StandardPc::PortUse(first, last))
         + InUseHere(FHost.PortUsers(first, last));
 }
 
 QString ConflictHints::InterruptHint(std::optional<int> line)
 {
     if (!line)
-        return QStringLiteral("No interrupt: the card raises none");
+        return QCoreApplication::translate("ConflictHints", "No interrupt: the card raises none");
     const QString use = StandardPc::InterruptUse(*line);
     if (use.isEmpty())
-        return QStringLiteral("IRQ %1: no interrupt line of a standard PC").arg(*line);
-    return QStringLiteral("IRQ %1: %2").arg(*line).arg(use) + InUseHere(FHost.InterruptUsers(*line));
+        return QCoreApplication::translate("ConflictHints", "IRQ %1: no interrupt line of a standard PC").arg(*line);
+    return QCoreApplication::translate("ConflictHints", "IRQ %1: %2").arg(*line).arg(use) + InUseHere(FHost.InterruptUsers(*line));
 }
 
 QString ConflictHints::TypedAddressHint(const QString &text, quint32 decodedBits)

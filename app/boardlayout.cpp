@@ -21,24 +21,27 @@ struct HighlightRow
 
 // In child order, which is also the order of their menu items.
 const HighlightRow Highlights[] = {
-    {&TMainForm::IRQBoardHighlight, "IRQBoardHighlight", {32, 320, 129, 33}, htSettings, "IRQPanel", "&IRQ Level"},
-    {&TMainForm::IOBoardHighlight, "IOBoardHighlight", {376, 48, 57, 273}, htOptions, "IOPanel", "&I/O"},
-    {&TMainForm::InputBoardHighlight, "InputBoardHighlight", {0, 48, 57, 193}, htOptions, "InputPanel", "I&nput"},
+    {&TMainForm::IRQBoardHighlight, "IRQBoardHighlight", {32, 320, 129, 33}, htSettings, "IRQPanel",
+     QT_TRANSLATE_NOOP("TMainForm", "&IRQ Level")},
+    {&TMainForm::IOBoardHighlight, "IOBoardHighlight", {376, 48, 57, 273}, htOptions, "IOPanel", QT_TRANSLATE_NOOP("TMainForm", "&I/O")},
+    {&TMainForm::InputBoardHighlight, "InputBoardHighlight", {0, 48, 57, 193}, htOptions, "InputPanel",
+     QT_TRANSLATE_NOOP("TMainForm", "I&nput")},
     {&TMainForm::Filter1BoardHighlight, "Filter1BoardHighlight", {168, 40, 33, 201}, htSettings, "Filter1Panel",
-     "Manual &Filter Selection Chs 0-15"},
+     QT_TRANSLATE_NOOP("TMainForm", "Manual &Filter Selection Chs 0-15")},
     {&TMainForm::Filter2BoardHighlight, "Filter2BoardHighlight", {232, 40, 33, 201}, htSettings, "Filter2Panel",
-     "Manual &Filter Selection Chs 16-31"},
-    {&TMainForm::BaseBoardHighlight, "BaseBoardHighlight", {64, 248, 97, 33}, htSettings, "BasePanel", "&Base Address"},
+     QT_TRANSLATE_NOOP("TMainForm", "Manual &Filter Selection Chs 16-31")},
+    {&TMainForm::BaseBoardHighlight, "BaseBoardHighlight", {64, 248, 97, 33}, htSettings, "BasePanel",
+     QT_TRANSLATE_NOOP("TMainForm", "&Base Address")},
 };
 
-const char CardName[] = "DQ-8800-RL card";
+const char CardName[] = QT_TRANSLATE_NOOP("TMainForm", "DQ-8800-RL card");
 
 // Tells a screen reader which panel a jumper belongs to, in the words of the
 // marker that opens the panel.
 void DescribePanel(TRadioPanel *panel, const QString &caption)
 {
     panel->setAccessibleName(caption);
-    const QString description = QStringLiteral("%1 jumpers").arg(caption);
+    const QString description = TMainForm::tr("%1 jumpers").arg(caption);
     for (TTwoJumper *jumper : panel->findChildren<TTwoJumper *>(Qt::FindDirectChildrenOnly))
         jumper->setAccessibleDescription(description);
 }
@@ -55,14 +58,14 @@ void TMainForm::CreateBoard()
     // on another thread while the rest of the layout is built.
     FPhotograph = DecodeCardPhotograph(BoardImage1->size() * BoardImage1->devicePixelRatioF());
     BoardImage1->SetStretch(true);
-    BoardImage1->setAccessibleName(QString::fromLatin1(CardName));
+    BoardImage1->setAccessibleName(tr(CardName));
 
     for (const HighlightRow &row : Highlights) {
         auto *highlight = new TBoardHighlight(BoardImage1);
         highlight->setObjectName(QString::fromLatin1(row.Name));
         highlight->setGeometry(row.Bounds);
         highlight->SetHighlightType(row.Type);
-        highlight->SetTitle(QString::fromLatin1(row.Title));
+        highlight->SetTitle(tr(row.Title));
         this->*row.Field = highlight;
     }
 }

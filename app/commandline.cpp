@@ -3,6 +3,7 @@
 #include "cardfacts.h"
 #include "hexaddress.h"
 #include "jumpersheet.h"
+#include "languages.h"
 #include "programname.h"
 #include "sheetpdf.h"
 #include "tapplication.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-const char CommandLineDescription[] =
+const char CommandLineDescription[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Shows the QUENLOR DQ-8800-RL I/O card and the jumpers to set on it.\n"
     "\n"
     "With --address, --irq or --filters the settings start entered, as if typed\n"
@@ -23,7 +25,7 @@ const char CommandLineDescription[] =
     "needs no display: it writes what was asked for and ends.\n"
     "\n"
     "Exit status: 0 on success, 2 on a bad argument or a file that cannot be\n"
-    "written (a message on standard error names it).";
+    "written (a message on standard error names it).");
 
 // A value as a message may show it: one line, nothing that steers a terminal.
 QString Shown(const QString &value)
@@ -84,23 +86,23 @@ int ReportBadInput(const QString &message)
 
 CommandLine::CommandLine()
     : FAddress(QStringLiteral("address"),
-               QStringLiteral("Base address in hexadecimal (1 to 8 digits, e.g. 2A0). An address the card cannot "
-                              "be set to gives the one it decodes."),
-               QStringLiteral("HEX"))
+               tr("Base address in hexadecimal (1 to 8 digits, e.g. 2A0). An address the card cannot "
+                  "be set to gives the one it decodes."),
+               tr("HEX"))
     , FIRQ(QStringLiteral("irq"),
-           QStringLiteral("Interrupt level, one of: ") + OfferedIRQLevels() + QLatin1Char('.'), QStringLiteral("N|none"))
+           tr("Interrupt level, one of: %1.").arg(OfferedIRQLevels()), QStringLiteral("N|none"))
     , FFilters(QStringLiteral("filters"),
-               QStringLiteral("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none."),
-               QStringLiteral("LIST"))
+               tr("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none."),
+               tr("LIST"))
     , FJumpers(QStringLiteral("jumpers"),
-               QStringLiteral("Print the jumper pattern as text, one block a line, and exit without a window."))
-    , FSheet(QStringLiteral("sheet"), QStringLiteral("Write the jumper sheet as PDF and exit without a window."),
-             QStringLiteral("FILE.pdf"))
-    , FHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))
+               tr("Print the jumper pattern as text, one block a line, and exit without a window."))
+    , FSheet(QStringLiteral("sheet"), tr("Write the jumper sheet as PDF and exit without a window."),
+             tr("FILE.pdf"))
+    , FHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Show this help and exit."))
     , FVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Show the program's version and exit."))
+               CommandLine::tr("Show the program's version and exit."))
 {
-    FParser.setApplicationDescription(QString::fromLatin1(CommandLineDescription));
+    FParser.setApplicationDescription(tr(CommandLineDescription));
     // Qt's own options are single-dash words (-platform, -stylesheet): read
     // as letters, they would hold an -h or a -v.
     FParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -130,9 +132,9 @@ bool CommandLine::Fail(const QString &message)
 bool CommandLine::Parse(const QStringList &arguments)
 {
     if (!FParser.parse(arguments))
-        return Fail(FParser.errorText() + QStringLiteral(" See --help."));
+        return Fail(tr("%1 See --help.").arg(FParser.errorText()));
     if (!FParser.positionalArguments().isEmpty())
-        return Fail(QStringLiteral("unexpected argument '%1'. See --help.")
+        return Fail(tr("unexpected argument '%1'. See --help.")
                         .arg(Shown(FParser.positionalArguments().constFirst())));
     return ReadValues();
 }
@@ -149,13 +151,13 @@ bool CommandLine::ReadIRQ()
     const QString text = FParser.value(FIRQ);
     const QString level = text.trimmed();
     if (level.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0) {
-        FIRQItem = QStringLiteral("None");
+        FIRQItem = TMainForm::NoIRQItem();
         return true;
     }
     bool number = false;
     const int line = level.toInt(&number);
     if (!number || !std::ranges::count(CardFacts::IRQLevels, line))
-        return Fail(QStringLiteral("--irq %1: the card offers %2").arg(Shown(text), OfferedIRQLevels()));
+        return Fail(tr("--irq %1: the card offers %2").arg(Shown(text), OfferedIRQLevels()));
     FIRQItem = QStringLiteral("IRQ%1").arg(line);
     return true;
 }
@@ -166,7 +168,7 @@ bool CommandLine::ReadAddress()
         return true;
     const QString text = FParser.value(FAddress);
     if (!ParseHexAddress(text))
-        return Fail(QStringLiteral("--address %1: not an address; give 1 to 8 hexadecimal digits, e.g. 2A0")
+        return Fail(tr("--address %1: not an address; give 1 to 8 hexadecimal digits, e.g. 2A0")
                         .arg(Shown(text)));
     FAddressText = text;
     return true;
@@ -177,7 +179,7 @@ bool CommandLine::ReadFilters()
     for (const QString &text : FParser.values(FFilters)) {
         const std::optional<QList<int>> numbers = ParseFilterList(text);
         if (!numbers)
-            return Fail(QStringLiteral("--filters %1: filters are 0 to %2, as a list such as 3,20 or 0-7,16")
+            return Fail(tr("--filters %1: filters are 0 to %2, as a list such as 3,20 or 0-7,16")
                             .arg(Shown(text))
                             .arg(CardFacts::FilterCount - 1));
         FFilterNumbers.append(*numbers);
@@ -191,7 +193,7 @@ bool CommandLine::EnterSettings(TMainForm &form)
         form.TypeBaseAddress(*FAddressText);
     // The items of the IRQ box: "None", "IRQ3" ... "IRQ15".
     if (FIRQItem && !form.PickIRQLevel(*FIRQItem))
-        return Fail(QStringLiteral("--irq %1: the window offers no such level").arg(Shown(FParser.value(FIRQ))));
+        return Fail(tr("--irq %1: the window offers no such level").arg(Shown(FParser.value(FIRQ))));
     for (const int number : std::as_const(FFilterNumbers))
         form.TickFilter(number);
     return true;
@@ -209,6 +211,7 @@ int RunWithoutWindow(int &argc, char **argv)
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));
     TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    Languages::Install();
 
     CommandLine commandLine;
     if (!commandLine.Parse(TApplication::arguments()))
@@ -228,7 +231,8 @@ int RunWithoutWindow(int &argc, char **argv)
     if (commandLine.SheetAsked()) {
         QString error;
         if (!WriteSheetPdf(sheet, commandLine.SheetPath(), &error))
-            return ReportBadInput(QStringLiteral("--sheet %1: cannot write it: %2").arg(Shown(commandLine.SheetPath()), error));
+            return ReportBadInput(
+                CommandLine::tr("--sheet %1: cannot write it: %2").arg(Shown(commandLine.SheetPath()), error));
     }
     if (commandLine.JumpersAsked())
         WriteLine(stdout, sheet.PatternText());

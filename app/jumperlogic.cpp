@@ -159,7 +159,7 @@ void TMainForm::BaseEditChange(QObject *)
         return;
     }
     const quint32 usable = *value & UsableAddressBits;
-    BaseLabelFeedback->SetCaption(usable != *value ? QStringLiteral("Actual: ") + FormatHex(usable) : QString());
+    BaseLabelFeedback->SetCaption(usable != *value ? tr("Actual: %1").arg(FormatHex(usable)) : QString());
     DescribeAddressFeedback();
     for (int bit = FirstAddressBit; bit <= LastAddressBit; ++bit) {
         // A closed jumper stands for a 0 bit.
@@ -176,7 +176,7 @@ void TMainForm::DescribeAddressFeedback()
     // a description-change event on the box.
     const QString feedback = BaseLabelFeedback->Caption();
     SetAccessibleDescription(BaseEdit,
-                             feedback.isEmpty() ? QStringLiteral("The card decodes this address") : feedback);
+                             feedback.isEmpty() ? tr("The card decodes this address") : feedback);
 }
 
 void TMainForm::BaseJumperClick(QObject *)

@@ -115,7 +115,7 @@ void JumperSheet::PaintTitle(QPainter &painter) const
     const QRectF line(0, 0, SheetDesignSize.width(), 22);
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(15, QFont::Bold));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, FContent.CardName + QStringLiteral(" Jumper Settings"));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, tr("%1 Jumper Settings").arg(FContent.CardName));
     painter.setFont(SheetFont(11));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, FContent.Date.toString(Qt::ISODate));
     painter.drawLine(QPointF(0, 26), QPointF(SheetDesignSize.width(), 26));
@@ -203,8 +203,7 @@ void JumperSheet::PaintLegend(QPainter &painter) const
     for (const bool closed : {true, false}) {
         const QRectF sample(QPointF(left, SheetLegendTop), QSizeF(SheetLegendJumper));
         JumperPicture(SheetLegendJumper, closed, JumperPicture::Look()).Paint(painter, sample, otUp);
-        const QString words = closed ? QStringLiteral("closed: a shunt over both pins")
-                                     : QStringLiteral("open: both pins bare");
+        const QString words = closed ? tr("closed: a shunt over both pins") : tr("open: both pins bare");
         painter.drawText(QRectF(left + SheetLegendJumper.width() + 6, SheetLegendTop, 220, SheetLegendJumper.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, words);
         left += 270;
@@ -235,7 +234,7 @@ QString JumperSheet::PatternText() const
     for (const SheetBlock &block : FContent.Blocks) {
         QStringList jumpers;
         for (const SheetJumper &jumper : block.Jumpers)
-            jumpers.append(jumper.Name + (jumper.Closed ? QStringLiteral(" closed") : QStringLiteral(" open")));
+            jumpers.append((jumper.Closed ? tr("%1 closed") : tr("%1 open")).arg(jumper.Name));
         lines.append(QStringList{block.Title, block.Words.join(QStringLiteral(", ")), jumpers.join(QStringLiteral(", "))}
                          .join(QStringLiteral(" | ")));
     }

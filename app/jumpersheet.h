@@ -3,6 +3,7 @@
 #include "jumperpicture.h"
 #include "setuptypes.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 #include <QList>
@@ -53,6 +54,8 @@ struct SheetContent
 // one painter routine for the print preview, the printer and the PDF file.
 class JumperSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(JumperSheet)
+
 public:
     explicit JumperSheet(SheetContent content);
 

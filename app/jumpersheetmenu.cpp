@@ -100,10 +100,10 @@ QStringList TMainForm::BaseAddressWords() const
     }
     const std::optional<quint32> typed = ParseHexAddress(BaseEdit->Text());
     if (!typed || (*typed & CardFacts::UsableAddressBits) != jumpered)
-        return {QStringLiteral("Base address %1 (hex)").arg(FormatHex(jumpered))};
-    QStringList words{QStringLiteral("Base address %1 (hex)").arg(FormatHex(*typed))};
+        return {tr("Base address %1 (hex)").arg(FormatHex(jumpered))};
+    QStringList words{tr("Base address %1 (hex)").arg(FormatHex(*typed))};
     if (*typed != jumpered)
-        words.append(QStringLiteral("Actual: ") + FormatHex(jumpered));
+        words.append(tr("Actual: %1").arg(FormatHex(jumpered)));
     return words;
 }
 
@@ -114,7 +114,7 @@ QStringList TMainForm::FilterWords(const TRadioPanel *panel) const
         if (jumper->Closed())
             on.append(jumper->objectName().remove(QStringLiteral("FilterJumper")));
     }
-    return {QStringLiteral("Filters on: ") + (on.isEmpty() ? QStringLiteral("none") : on.join(QStringLiteral(", ")))};
+    return {tr("Filters on: %1").arg(on.isEmpty() ? tr("none") : on.join(QStringLiteral(", ")))};
 }
 
 SheetContent TMainForm::JumperSheetContent() const
@@ -126,7 +126,7 @@ SheetContent TMainForm::JumperSheetContent() const
     const std::optional<int> irq = JumperedIRQ();
     content.Blocks = {
         SheetBlockOf(BaseBoardHighlight, BaseAddressWords()),
-        SheetBlockOf(IRQBoardHighlight, {irq ? QStringLiteral("IRQ %1").arg(*irq) : QStringLiteral("None")}),
+        SheetBlockOf(IRQBoardHighlight, {irq ? QStringLiteral("IRQ %1").arg(*irq) : NoIRQItem()}),
         SheetBlockOf(Filter1BoardHighlight, FilterWords(Filter1Panel)),
         SheetBlockOf(Filter2BoardHighlight, FilterWords(Filter2Panel)),
     };
@@ -139,27 +139,27 @@ void TMainForm::PrintJumperSheet1Click(QObject *)
     QString error;
     SheetPrinting *printing = LoadSheetPrinting(&error);
     if (!printing) {
-        ShowSheetFailure(QStringLiteral("Printing is not available: ") + error);
+        ShowSheetFailure(tr("Printing is not available: %1").arg(error));
         return;
     }
     const JumperSheet sheet(JumperSheetContent());
-    printing->OpenPreview(this, QStringLiteral("Print Jumper Sheet"),
+    printing->OpenPreview(this, tr("Print Jumper Sheet"),
                           [sheet](QPagedPaintDevice &printer) { return sheet.Print(printer); });
 }
 
 void TMainForm::SaveJumperSheet1Click(QObject *)
 {
-    auto *dialog = new QFileDialog(this, QStringLiteral("Save Jumper Sheet as PDF"));
+    auto *dialog = new QFileDialog(this, tr("Save Jumper Sheet as PDF"));
     dialog->setObjectName(QStringLiteral("SaveJumperSheetDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog->setNameFilter(tr("PDF files (*.pdf)"));
     // Added to a name without it, before the dialog asks whether to overwrite.
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog->setDirectory(documents.isEmpty() ? QDir::homePath() : documents);
-    dialog->selectFile(SetSup->CardNameA() + QStringLiteral(" jumpers.pdf"));
+    dialog->selectFile(tr("%1 jumpers.pdf").arg(SetSup->CardNameA()));
     connect(dialog, &QFileDialog::fileSelected, this, &TMainForm::SaveJumperSheet);
     dialog->open();
 }
@@ -173,12 +173,12 @@ void TMainForm::SaveJumperSheet(const QString &chosen)
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
         if (QFileInfo::exists(path)
-            && TApplication::MessageBox(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path),
+            && TApplication::MessageBox(tr("%1 already exists.\nDo you want to replace it?").arg(path),
                                         QString::fromLatin1(ProgramName), MB_YESNO | MB_ICONWARNING)
                    != IDYES)
             return;
     }
     QString error;
     if (!WriteSheetPdf(JumperSheet(JumperSheetContent()), path, &error))
-        ShowSheetFailure(QStringLiteral("The jumper sheet could not be saved as %1: %2").arg(path, error));
+        ShowSheetFailure(tr("The jumper sheet could not be saved as %1: %2").arg(path, error));
 }

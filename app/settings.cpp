@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "fontcachewarmup.h"
 #include "heaptuning.h"
+#include "languages.h"
 #include "programicon.h"
 #include "programname.h"
 #include "setupaccessibility.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     // Lets Wayland and the task bar match the window to the installed desktop entry.
     TApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    Languages::Install();
     InstallSetupAccessibility();
 
     CommandLine commandLine;

@@ -22,55 +22,58 @@ struct PanelRow
     TRadioPanel *TMainForm::*Field;
     const char *Name;
     QRect Bounds;
-    QStringList Lines;
+    QList<const char *> Lines;
     THandler OnEnter;
 };
 
-const QString FilterNote = QStringLiteral(
-    "Filters must be selected for AC inputs. They are also valuable with slow DC inputs in a noisy environment.");
+const char FilterNote[] = QT_TRANSLATE_NOOP(
+    "TMainForm", "Filters must be selected for AC inputs. They are also valuable with slow DC inputs in a noisy environment.");
 
 // In child order.
 const PanelRow Panels[] = {
     {&TMainForm::IRQPanel,
      "IRQPanel",
      {-1, 450, 218, 135},
-     {QStringLiteral("Set these jumpers to specify what IRQ the card generates interrupts on. "
-                     "If set to \"None\", no interrupts will be generated.")},
+     {QT_TRANSLATE_NOOP("TMainForm", "Set these jumpers to specify what IRQ the card generates interrupts on. "
+                                     "If set to \"None\", no interrupts will be generated.")},
      &TMainForm::IRQPanelEnter},
     {&TMainForm::Filter1Panel,
      "Filter1Panel",
      {0, 72, 193, 305},
-     {QStringLiteral("Select which manual filters to enable, then set the card's filter jumpers to match "
-                     "the jumper block on the left."),
-      QString(), FilterNote, QString()},
+     {QT_TRANSLATE_NOOP("TMainForm", "Select which manual filters to enable, then set the card's filter jumpers "
+                                     "to match the jumper block on the left."),
+      "", FilterNote, ""},
      &TMainForm::Filter1PanelEnter},
     {&TMainForm::Filter2Panel,
      "Filter2Panel",
      {656, 72, 193, 305},
-     {QStringLiteral("Select which manual filters to enable, then set the card's filter jumpers to match "
-                     "the jumper block on the right."),
-      QString(), FilterNote, QString()},
+     {QT_TRANSLATE_NOOP("TMainForm", "Select which manual filters to enable, then set the card's filter jumpers "
+                                     "to match the jumper block on the right."),
+      "", FilterNote, ""},
      &TMainForm::Filter2PanelEnter},
     {&TMainForm::InputPanel,
      "InputPanel",
      {0, 384, 194, 9},
-     {QStringLiteral("This connector is the card's inputs.")},
+     {QT_TRANSLATE_NOOP("TMainForm", "This connector is the card's inputs.")},
      nullptr},
     {&TMainForm::IOPanel,
      "IOPanel",
      {656, 400, 193, 9},
-     {QStringLiteral("This connector is the card's I/O."), QStringLiteral("Pins 1-12 are relay outputs."),
-      QStringLiteral("Pins 13 and 16 are Ground."), QStringLiteral("Pins 14 and 15 are 5V power."),
-      QStringLiteral("Pins 17-50 are inputs.")},
+     {QT_TRANSLATE_NOOP("TMainForm", "This connector is the card's I/O."),
+      QT_TRANSLATE_NOOP("TMainForm", "Pins 1-12 are relay outputs."),
+      QT_TRANSLATE_NOOP("TMainForm", "Pins 13 and 16 are Ground."),
+      QT_TRANSLATE_NOOP("TMainForm", "Pins 14 and 15 are 5V power."),
+      QT_TRANSLATE_NOOP("TMainForm", "Pins 17-50 are inputs.")},
      nullptr},
     {&TMainForm::BasePanel,
      "BasePanel",
      {640, 424, 201, 121},
-     {QStringLiteral("Enter the base address (in hex) below, then set the card's base address jumpers to "
-                     "match the ones on the right."),
-      QString(),
-      QStringLiteral("If the card can't be set to that address, a similar address the card can be set to "
-                     "will appear below the invalid one, and the jumpers will be displayed for that address.")},
+     {QT_TRANSLATE_NOOP("TMainForm", "Enter the base address (in hex) below, then set the card's base address "
+                                     "jumpers to match the ones on the right."),
+      "",
+      QT_TRANSLATE_NOOP("TMainForm", "If the card can't be set to that address, a similar address the card can be "
+                                     "set to will appear below the invalid one, and the jumpers will be displayed "
+                                     "for that address.")},
      nullptr},
 };
 
@@ -100,7 +103,7 @@ const int BaseLabelTop = 16;
 // "None", then one item a level the card offers: "IRQ3" ... "IRQ15".
 QStringList IRQItems()
 {
-    QStringList items{QStringLiteral("None")};
+    QStringList items{TMainForm::NoIRQItem()};
     for (const int level : CardFacts::IRQLevels)
         items.append(QStringLiteral("IRQ%1").arg(level));
     return items;
@@ -171,7 +174,10 @@ void TMainForm::CreateSettingsPanels()
     for (const PanelRow &row : Panels) {
         auto *panel = Create<TRadioPanel>(this, centralWidget(), QString::fromLatin1(row.Name), row.Bounds);
         panel->SetBevelOuter(bvNone);
-        panel->SetLines(row.Lines);
+        QStringList lines;
+        for (const char *line : row.Lines)
+            lines.append(*line ? tr(line) : QString());
+        panel->SetLines(lines);
         panel->OnEnter = Bind(this, row.OnEnter);
         this->*row.Field = panel;
     }
@@ -185,7 +191,7 @@ void TMainForm::CreateSettingsPanels()
     for (const LabelRow &row : IRQLabels)
         AddLabel(this, IRQPanel, row.Name, row.Caption, {row.Left, IRQLabelTop, 18, 18});
     IRQBox = Create<TComboBox>(this, IRQPanel, QStringLiteral("IRQBox"), {57, 88, 105, 21});
-    IRQBox->setAccessibleName(QStringLiteral("Interrupt level"));
+    IRQBox->setAccessibleName(tr("Interrupt level"));
     IRQBox->SetItems(IRQItems());
     IRQBox->SetItemIndex(-1);
     IRQBox->SetText(QString());
@@ -210,7 +216,7 @@ void TMainForm::CreateSettingsPanels()
             const int n = first + row;
             auto *check =
                 Create<TCheckBox>(this, panel, QStringLiteral("FilterCheck%1").arg(n), {24, FilterRowTop(row), 73, 17});
-            check->SetCaption(QStringLiteral("Filter %1").arg(n));
+            check->SetCaption(tr("Filter %1").arg(n));
             check->SetChecked(false);
             Component::SetTag(check, n % 8);
             check->OnClick = Bind(this, &TMainForm::FilterCheckClick);
@@ -231,7 +237,7 @@ void TMainForm::CreateSettingsPanels()
     BaseLabelFeedback =
         AddLabel(this, BasePanel, QStringLiteral("BaseLabelFeedback"), QString(), {104, 88, 65, 17}, tlTop);
     BaseEdit = Create<TEdit>(this, BasePanel, QStringLiteral("BaseEdit"), {40, 88, 57, 21});
-    BaseEdit->setAccessibleName(QStringLiteral("Base address (hexadecimal)"));
+    BaseEdit->setAccessibleName(tr("Base address (hexadecimal)"));
     BaseEdit->SetText(QStringLiteral("300"));
     BaseEdit->OnChange = Bind(this, &TMainForm::BaseEditChange);
     BaseEdit->OnKeyPress = Bind(this, &TMainForm::BaseEditKeyPress);

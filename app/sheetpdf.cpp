@@ -25,11 +25,11 @@ bool WriteSheetPdf(const JumperSheet &sheet, const QString &path, QString *error
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(SheetPdfPageLayout());
-        writer.setTitle(QStringLiteral("Jumper sheet"));
+        writer.setTitle(JumperSheet::tr("Jumper sheet"));
         writer.setCreator(QString::fromLatin1(ProgramName));
         if (!sheet.Print(writer)) {
             file.cancelWriting();
-            *error = QStringLiteral("the PDF could not be drawn");
+            *error = JumperSheet::tr("the PDF could not be drawn");
             return false;
         }
     }

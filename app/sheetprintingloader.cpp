@@ -19,7 +19,7 @@ SheetPrinting *LoadSheetPrintingFrom(const QString &folder, QString *error)
         return loaded;
     // Only absolute folders: a bare name would let the loader search.
     if (!QDir::isAbsolutePath(folder)) {
-        *error = QStringLiteral("the printing module's folder is not absolute");
+        *error = QCoreApplication::translate("JumperSheet", "the printing module's folder is not absolute");
         return nullptr;
     }
     module.setFileName(QDir(folder).filePath(QString::fromLatin1(SheetPrintingModuleName)));

@@ -16,8 +16,7 @@ void TMainForm::CreateSupporter()
     SetSup->setObjectName(QStringLiteral("SetSup"));
     SetSup->SetCompanyName(QStringLiteral("QUENLOR"));
     SetSup->SetCardNameA(QStringLiteral("DQ-8800-RL"));
-    SetSup->SetCallHow(QStringLiteral("Monday through Friday between 8:00 AM and 5:00 PM Pacific Time "
-                                      "at (555) 555-0142"));
+    SetSup->SetCallHow(tr("Monday through Friday between 8:00 AM and 5:00 PM Pacific Time at (555) 555-0142"));
     SetSup->SetChangeButtons(true);
 }
 

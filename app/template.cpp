@@ -56,7 +56,7 @@ void TMainForm::CreateLayout()
 
 void TMainForm::SetWindowProperties()
 {
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setAutoFillBackground(true);
@@ -137,22 +137,22 @@ void TMainForm::CreateMainMenu()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->AttachTo(menuBar());
     TMenuItem *bar = MainMenu1->Items();
-    File1 = AddMenuItem(bar, QStringLiteral("File1"), QStringLiteral("&File"));
+    File1 = AddMenuItem(bar, QStringLiteral("File1"), tr("&File"));
     PrintJumperSheet1 =
-        AddMenuItem(File1, QStringLiteral("PrintJumperSheet1"), QStringLiteral("&Print Jumper Sheet..."));
+        AddMenuItem(File1, QStringLiteral("PrintJumperSheet1"), tr("&Print Jumper Sheet..."));
     PrintJumperSheet1->Action()->setShortcut(QKeySequence::Print);
     PrintJumperSheet1->OnClick = Bind(this, &TMainForm::PrintJumperSheet1Click);
     SaveJumperSheet1 =
-        AddMenuItem(File1, QStringLiteral("SaveJumperSheet1"), QStringLiteral("&Save Jumper Sheet as PDF..."));
+        AddMenuItem(File1, QStringLiteral("SaveJumperSheet1"), tr("&Save Jumper Sheet as PDF..."));
     SaveJumperSheet1->OnClick = Bind(this, &TMainForm::SaveJumperSheet1Click);
     N1 = AddMenuItem(File1, QStringLiteral("N1"), QStringLiteral("-"));
-    Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), QStringLiteral("E&xit"));
+    Exit2 = AddMenuItem(File1, QStringLiteral("Exit2"), tr("E&xit"));
     Exit2->OnClick = Bind(this, &TMainForm::Exit2Click);
-    Help1 = AddMenuItem(bar, QStringLiteral("Help1"), QStringLiteral("&Help"));
+    Help1 = AddMenuItem(bar, QStringLiteral("Help1"), tr("&Help"));
     Howtousethisprogram1 =
-        AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), QStringLiteral("H&ow to use this program"));
+        AddMenuItem(Help1, QStringLiteral("Howtousethisprogram1"), tr("H&ow to use this program"));
     Howtousethisprogram1->OnClick = Bind(this, &TMainForm::Howtousethisprogram1Click);
-    TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), QStringLiteral("&Technical Support"));
+    TechnicalSupport1 = AddMenuItem(Help1, QStringLiteral("TechnicalSupport1"), tr("&Technical Support"));
     TechnicalSupport1->OnClick = Bind(this, &TMainForm::TechnicalSupport1Click);
 }
 

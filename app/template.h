@@ -88,6 +88,8 @@ public:
     void TypeBaseAddress(const QString &text);
     // Picks the IRQ box's item with that text; false when there is none.
     bool PickIRQLevel(const QString &item);
+    // The IRQ box's first item, in the user's language.
+    static QString NoIRQItem() { return tr("None"); }
     void TickFilter(int number);
 
 protected:

@@ -150,7 +150,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
     for (TBoardHighlight *other : LinkedHighlights()) {
         if (other == this || other->RadioPanel() == panel)
             continue;
-        const QString question = QStringLiteral("%1's RadioPanel property changed. Synchronize linked component %2?")
+        const QString question = tr("%1's RadioPanel property changed. Synchronize linked component %2?")
                                      .arg(objectName(), other->objectName());
         if (TApplication::MessageBox(question, QString(), MB_YESNO | MB_ICONQUESTION) == IDYES)
             other->LinkRadioPanel(panel);

@@ -18,12 +18,16 @@ struct GroupSpec
 
 GroupSpec GroupOf(THighlightType type)
 {
+    // The captions are the menu bar's, in the user's language.
+    const QString calibration = TBoardHighlight::tr("&Calibration");
+    const QString options = TBoardHighlight::tr("&Options");
+    const QString help = TBoardHighlight::tr("&Help");
     switch (type) {
-    case htCalibration: return {QStringLiteral("&Calibration"), QStringLiteral("Calibration"), {"&Options", "&Help"}};
-    case htOptions: return {QStringLiteral("&Options"), QStringLiteral("Options"), {"&Help"}};
+    case htCalibration: return {calibration, QStringLiteral("Calibration"), {options, help}};
+    case htOptions: return {options, QStringLiteral("Options"), {help}};
     case htSettings: break;
     }
-    return {QStringLiteral("&Settings"), QStringLiteral("Settings"), {"&Calibration", "&Options", "&Help"}};
+    return {TBoardHighlight::tr("&Settings"), QStringLiteral("Settings"), {calibration, options, help}};
 }
 
 TMenuItem *FindItem(const TMenuItem *group, const QString &caption, int *index)

@@ -8,6 +8,7 @@
 #include "radiopanel.h"
 #include "tbutton.h"
 #include "tmemo.h"
+#include "tstatusbar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -141,7 +142,7 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
     const int clientHeight = FPopup->height();
     const int buttonTop = clientHeight - 44;
 
-    auto *status = new QStatusBar(FPopup);
+    auto *status = new TStatusBar(FPopup);
     status->setObjectName(QStringLiteral("PopupStatus"));
     status->setSizeGripEnabled(false);
     status->setGeometry(0, clientHeight - StatusHeight, clientWidth, StatusHeight);
@@ -158,16 +159,16 @@ void TBoardHighlight::CreatePopupChildren(int memoHeight)
         button->OnClick = std::move(handler);
         return button;
     };
-    addButton(QStringLiteral("PreviousButton"), QStringLiteral("Previous"), 6, akLeft | akBottom,
+    addButton(QStringLiteral("PreviousButton"), tr("Previous"), 6, akLeft | akBottom,
               Bind(this, &TBoardHighlight::PreviousClick));
-    addButton(QStringLiteral("NextButton"), QStringLiteral("Next"), (clientWidth - ButtonWidth) / 2, akBottom,
+    addButton(QStringLiteral("NextButton"), tr("Next"), (clientWidth - ButtonWidth) / 2, akBottom,
               Bind(this, &TBoardHighlight::NextClick));
-    addButton(QStringLiteral("DoneButton"), QStringLiteral("Done"), clientWidth - 64, akRight | akBottom,
+    addButton(QStringLiteral("DoneButton"), tr("Done"), clientWidth - 64, akRight | akBottom,
               Bind(this, &TBoardHighlight::DoneClick));
 
     auto *memo = new TMemo(FPopup);
     memo->setObjectName(QStringLiteral("StatusMemo"));
-    memo->setAccessibleName(FCaptionText + QStringLiteral(" explanation"));
+    memo->setAccessibleName(tr("%1 explanation").arg(FCaptionText));
     memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
     Anchors::Set(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);

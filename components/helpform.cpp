@@ -29,7 +29,7 @@ THelpForm::THelpForm(QWidget *owner)
     , StartButton(new TButton(this))
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QStringLiteral("Instructions for Settings utility"));
+    setWindowTitle(tr("Instructions for Settings utility"));
     SetStayOnTop(true);
     CreateControls();
     ArrangeControls();
@@ -38,7 +38,7 @@ THelpForm::THelpForm(QWidget *owner)
 void THelpForm::CreateControls()
 {
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
-    HelpLabel->setText(QStringLiteral("How to use this program"));
+    HelpLabel->setText(tr("How to use this program"));
     // 12 points at 96 dots per inch.
     HelpLabel->setFont(UiFont(QStringLiteral("Verdana"), 16, QFont::Bold));
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -47,7 +47,7 @@ void THelpForm::CreateControls()
     Anchors::Set(HelpLabel, akLeft | akTop | akRight);
 
     HelpRich->setObjectName(QStringLiteral("HelpRich"));
-    HelpRich->setAccessibleName(QStringLiteral("Instructions"));
+    HelpRich->setAccessibleName(tr("Instructions"));
     HelpRich->setGeometry(0, 24, 305, 73);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -60,7 +60,7 @@ void THelpForm::CreateControls()
     StartButton->SetDefault(true);
     StartButton->SetCancel(true);
     StartButton->setGeometry(0, 105, 173, 25);
-    StartButton->setText(QStringLiteral("Start"));
+    StartButton->setText(tr("Start"));
     StartButton->OnClick = Bind(this, &THelpForm::StartButtonClick);
     setTabOrder(StartButton, HelpRich);
 }
@@ -91,47 +91,57 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
 QByteArray THelpForm::InstructionsRtf(const QString &companyName, const QString &cardName, bool series, bool multiPort,
                                       bool cardList)
 {
-    const QByteArray company = RtfReader::EscapeText(companyName).toLatin1();
-    const QByteArray card = RtfReader::EscapeText(cardName).toLatin1();
-
     QByteArray rtf;
     rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
            R"(\viewkind4\uc1\pard\f0\fs32\cf0)"
-           + CrLf + R"({\b )";
-    rtf += company + " " + card;
-    if (series)
-        rtf += " Series";
-    rtf += R"( Settings Program}\par\par\fs24)" + CrLf;
-    rtf += "This program will help you configure the option jumpers and settings associated with this product. "
-           R"(You should have the product in-hand when first using this program.\par\par)"
            + CrLf;
-    rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.\par\par)" + CrLf;
-    rtf += R"({\cf2\fs24\b Blue circles} are informational only. )"
-           R"(They provide information on standard and optional features of the product family.\par\par)"
-           + CrLf;
-    rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually )"
-           "controlling the hardware device. Run this settings program again once the card is installed. ";
-    rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-           R"(then perform the {\cf3 calibration circles}.\par\par)"
-           + CrLf;
-    rtf += "Mouse over the highlight circles to see configuration or information popups for "
-           R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. )"
-           "Click a highlight circle to make its popup remain on-screen. ";
-    rtf += R"(You can have all or as many of these popups onscreen at the same time as you desire.\par\par)" + CrLf;
+    const QString title = series ? tr("%1 %2 Series Settings Program") : tr("%1 %2 Settings Program");
+    rtf += RtfGroup(R"(\b)", title.arg(companyName, cardName)) + R"(\par\par\fs24)" + CrLf;
+    rtf += RtfParagraph(tr("This program will help you configure the option jumpers and settings associated with "
+                           "this product. You should have the product in-hand when first using this program."));
+    rtf += RtfParagraph(tr("%1 provide information on configuring jumpers and switches."),
+                        {RtfGroup(R"(\cf1\fs24\b)", tr("Yellow circles"))});
+    rtf += RtfParagraph(tr("%1 are informational only. They provide information on standard and optional features "
+                           "of the product family."),
+                        {RtfGroup(R"(\cf2\fs24\b)", tr("Blue circles"))});
+    rtf += RtfParagraph(tr("%1 handle calibration and types of configuration that require actually controlling the "
+                           "hardware device. Run this settings program again once the card is installed. Repeat the "
+                           "%2 (using the same settings) to configure this program, then perform the %3."),
+                        {RtfGroup(R"(\cf3\fs24\b)", tr("Red circles")), RtfGroup(R"(\cf1)", tr("setup circles")),
+                         RtfGroup(R"(\cf3)", tr("calibration circles"))});
+    rtf += RtfParagraph(tr("Mouse over the highlight circles to see configuration or information popups for %1, %2, "
+                           "and %3. Click a highlight circle to make its popup remain on-screen. You can have all or "
+                           "as many of these popups onscreen at the same time as you desire."),
+                        {RtfGroup(R"(\cf1)", tr("setup")), RtfGroup(R"(\cf2)", tr("features")),
+                         RtfGroup(R"(\cf3)", tr("calibration"))});
     if (multiPort) {
-        rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  )"
-               "the configuration options for each port are handled identically; ";
-        rtf += "this program only shows the setup once, but you need to perform this setup for each group of "
-               R"(options on your device.\par\par)"
-               + CrLf;
+        rtf += RtfParagraph(tr("%1 Make sure to set the jumpers for each option group %2 the configuration options "
+                               "for each port are handled identically; this program only shows the setup once, but "
+                               "you need to perform this setup for each group of options on your device."),
+                            {RtfGroup(R"(\fs32\b)", tr("Note:")), QByteArrayLiteral(R"(\emdash )")});
     }
     if (cardList) {
-        rtf += "To see a list of " + card + " cards installed, click \"Display " + card
-               + R"( Cards Installed" under the File menu.\par\par)" + CrLf;
+        rtf += RtfParagraph(
+            tr("To see a list of %1 cards installed, click \"Display %1 Cards Installed\" under the File menu.")
+                .arg(cardName));
     }
     rtf += "}";
     return rtf;
+}
+
+QByteArray THelpForm::RtfGroup(const QByteArray &controlWords, const QString &text)
+{
+    return "{" + controlWords + " " + RtfReader::EscapeText(text).toLatin1() + "}";
+}
+
+QByteArray THelpForm::RtfParagraph(const QString &text, const QList<QByteArray> &groups)
+{
+    // Escaped before the groups go in: their control words must stay as they are.
+    QByteArray rtf = RtfReader::EscapeText(text).toLatin1();
+    for (qsizetype i = groups.size(); i > 0; --i)
+        rtf.replace("%" + QByteArray::number(i), groups.at(i - 1));
+    return rtf + R"(\par\par)" + CrLf;
 }
 
 void THelpForm::SetDocument(const QByteArray &rtf)

@@ -43,6 +43,10 @@ protected:
 
 private:
     void CreateControls();
+    // "{\\b text}": a run of text in the given control words.
+    static QByteArray RtfGroup(const QByteArray &controlWords, const QString &text);
+    // A translated paragraph whose %1, %2 ... stand for the given groups.
+    static QByteArray RtfParagraph(const QString &text, const QList<QByteArray> &groups = {});
     void ArrangeControls();
     void CentreOnOwner();
     QWidget *FirstBoardImage() const;

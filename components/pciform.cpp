@@ -30,7 +30,7 @@ TPCIForm::TPCIForm(QWidget *owner)
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry((Width() - 73) / 2, 105, 73, 25);
     CloseButton->SetCancel(true);
-    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setText(tr("Close"));
     setTabOrder(CloseButton, PCIMemo);
     // First in the tab order: the window opens with the keyboard on Close.
     CloseButton->setFocus();

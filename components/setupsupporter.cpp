@@ -150,15 +150,16 @@ void TSetupSupporter::BuildHelpWindow(QWidget *mainWindow)
 void TSetupSupporter::BuildTechWindow(QWidget *mainWindow)
 {
     FTechForm = new TTechForm(mainWindow);
-    const QString text =
-        QStringLiteral("There are several ways to get technical support. First and fastest is to skim the relevant "
-                       "sections of the manual. However, some questions require personal assistance, and ")
-        + FCompanyName + QStringLiteral(" stands ready to provide that help. You can call us ") + FCallHow
-        + QStringLiteral(" for any of your product questions.\r\n\r\n"
-                         "In order to provide the best and fastest support possible, we ask that you be at your "
-                         "computer when you call, and have the ")
-        + FCompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
-    FTechForm->TechMemo->SetLines(text.split(QStringLiteral("\r\n")));
+    const QString reachUs =
+        tr("There are several ways to get technical support. First and fastest is to skim the relevant sections of "
+           "the manual. However, some questions require personal assistance, and %1 stands ready to provide that "
+           "help. You can call us %2 for any of your product questions.")
+            .arg(FCompanyName, FCallHow);
+    const QString beReady =
+        tr("In order to provide the best and fastest support possible, we ask that you be at your computer when you "
+           "call, and have the %1 product manual and Software Master CD at hand.")
+            .arg(FCompanyName);
+    FTechForm->TechMemo->SetLines({reachUs, QString(), beReady});
     FTechForm->CloseButton->OnClick = Bind(this, &TSetupSupporter::CloseButtonClick);
 }
 
@@ -170,11 +171,11 @@ void TSetupSupporter::InsertDisplayPCIItem(QWidget *mainWindow)
     TMenuItem *bar = menu->Items();
     for (int i = 0; i < bar->Count(); ++i) {
         TMenuItem *fileItem = bar->Items(i);
-        if (fileItem->Caption() != QLatin1String("&File"))
+        if (fileItem->Caption() != tr("&File"))
             continue;
         auto *item = new TMenuItem(fileItem);
         item->setObjectName(QStringLiteral("DisplayPCI"));
-        item->SetCaption(QStringLiteral("Display ") + FCardName + QStringLiteral(" Cards Installed"));
+        item->SetCaption(tr("Display %1 Cards Installed").arg(FCardName));
         item->OnClick = Bind(this, &TSetupSupporter::DisplayPCIClick);
         fileItem->Insert(0, item);
         return;
@@ -184,7 +185,7 @@ void TSetupSupporter::InsertDisplayPCIItem(QWidget *mainWindow)
 void TSetupSupporter::BuildPCIWindow(QWidget *mainWindow)
 {
     FPCIForm = new TPCIForm(mainWindow);
-    FPCIForm->setWindowTitle(FCardName + QStringLiteral(" Cards installed"));
+    FPCIForm->setWindowTitle(tr("%1 Cards installed").arg(FCardName));
     FPCIForm->CloseButton->OnClick = Bind(this, &TSetupSupporter::CloseButtonClick);
     // On screen from the build on.
     FPCIForm->show();
@@ -207,7 +208,7 @@ bool TSetupSupporter::ListInstalledCards()
         found = true;
     }
     if (!found)
-        memo->SetLines({QStringLiteral("No Card Found")});
+        memo->SetLines({tr("No Card Found")});
     return found;
 }
 
@@ -215,10 +216,10 @@ void TSetupSupporter::SetHeaderText(bool found)
 {
     QString text;
     if (found)
-        text = FCardName + (FbSeries ? QStringLiteral(" Series") : QString()) + QStringLiteral(" Settings Program");
+        text = FbSeries ? tr("%1 Series Settings Program") : tr("%1 Settings Program");
     else
-        text = QStringLiteral("No ") + FCardName + (FbSeries ? QStringLiteral(" Series Card") : QString())
-               + QStringLiteral(" Found");
+        text = FbSeries ? tr("No %1 Series Card Found") : tr("No %1 Found");
+    text = text.arg(FCardName);
     FHeaderLabel->setText(text);
 }
 
@@ -289,14 +290,14 @@ int TSetupSupporter::AddCalibEntry(const TCalibEntry &entry)
 void TSetupSupporter::StartCalibration()
 {
     if (FChangeButtons)
-        GiveRunButtons(OnStopButtonClick, QStringLiteral("Stop"));
+        GiveRunButtons(OnStopButtonClick, tr("Stop"));
     SetRunning(true);
 }
 
 void TSetupSupporter::StopCalibration()
 {
     if (FChangeButtons)
-        GiveRunButtons(OnStartButtonClick, QStringLiteral("Start"));
+        GiveRunButtons(OnStartButtonClick, tr("Start"));
     SetRunning(false);
 }
 
@@ -313,7 +314,7 @@ void TSetupSupporter::GiveRunButtons(const TNotifyEvent &onClick, const QString 
 
 void TSetupSupporter::ShowChannelLine(quint8 channel, const QString &text)
 {
-    const QString line = QStringLiteral("Channel ") + QString::number(channel) + QLatin1Char('\t') + text;
+    const QString line = tr("Channel %1").arg(int(channel)) + QLatin1Char('\t') + text;
     for (qsizetype i = 0; i < FCalibEntries.size(); ++i) {
         QListWidget *list = FCalibEntries[i].ChannelList();
         QListWidgetItem *item = list ? list->item(channel) : nullptr;
@@ -336,8 +337,8 @@ void TSetupSupporter::CalibrationPass()
     if (!getCalibString) {
         // Stopped first: the box would let the timer's ticks through.
         SetRunning(false);
-        TApplication::MessageBox(QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-                                 QStringLiteral("OnGetCalibString Not Assigned"),
+        TApplication::MessageBox(tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                                 tr("OnGetCalibString Not Assigned"),
                                  MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
         StopCalibration();
         return;
@@ -361,9 +362,8 @@ void TSetupSupporter::ReportTotalFailure()
     // Stopped while the box is open; Retry starts a fresh period once it closes.
     SetRunning(false);
     const int answer = TApplication::MessageBox(
-        QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed at a different "
-                       "base address."),
-        QStringLiteral("Total A/D failure"),
+        tr("Total A/D failure. The card may not be installed, or it may be installed at a different base address."),
+        tr("Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetRunning(true);

@@ -10,7 +10,7 @@ TTechForm::TTechForm(QWidget *owner)
     , CloseButton(new TButton(this))
 {
     setObjectName(QStringLiteral("TechForm"));
-    setWindowTitle(QStringLiteral("Technical Support"));
+    setWindowTitle(tr("Technical Support"));
     SetStayOnTop(true);
 
     TechMemo->setObjectName(QStringLiteral("TechMemo"));
@@ -20,7 +20,7 @@ TTechForm::TTechForm(QWidget *owner)
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry(165, 105, 73, 25);
     CloseButton->SetCancel(true);
-    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setText(tr("Close"));
     setTabOrder(CloseButton, TechMemo);
     // First in the tab order: the window opens with the keyboard on Close.
     CloseButton->setFocus();

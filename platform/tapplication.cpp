@@ -34,15 +34,15 @@ QList<ButtonSpec> ButtonsOf(unsigned flags)
 {
     switch (flags & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        return {{QStringLiteral("OK"), IDOK, QMessageBox::AcceptRole},
-                {QStringLiteral("Cancel"), IDCANCEL, QMessageBox::RejectRole}};
+        return {{TApplication::tr("OK"), IDOK, QMessageBox::AcceptRole},
+                {TApplication::tr("Cancel"), IDCANCEL, QMessageBox::RejectRole}};
     case MB_YESNO:
-        return {{QStringLiteral("&Yes"), IDYES, QMessageBox::YesRole},
-                {QStringLiteral("&No"), IDNO, QMessageBox::NoRole}};
+        return {{TApplication::tr("&Yes"), IDYES, QMessageBox::YesRole},
+                {TApplication::tr("&No"), IDNO, QMessageBox::NoRole}};
     case MB_RETRYCANCEL:
-        return {{QStringLiteral("&Retry"), IDRETRY, QMessageBox::AcceptRole},
-                {QStringLiteral("Cancel"), IDCANCEL, QMessageBox::RejectRole}};
-    default: return {{QStringLiteral("OK"), IDOK, QMessageBox::AcceptRole}};
+        return {{TApplication::tr("&Retry"), IDRETRY, QMessageBox::AcceptRole},
+                {TApplication::tr("Cancel"), IDCANCEL, QMessageBox::RejectRole}};
+    default: return {{TApplication::tr("OK"), IDOK, QMessageBox::AcceptRole}};
     }
 }
 
@@ -76,7 +76,7 @@ QString CurrentExceptionMessage()
     } catch (const std::exception &error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        return QStringLiteral("Unknown exception.");
+        return TApplication::tr("Unknown exception.");
     }
 }
 

@@ -5,6 +5,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
+qt6-l10n-tools qt6-translations-l10n \
 libgl-dev libqt6gui6 libfontconfig-dev fonts-dejavu-core fonts-wine \
 desktop-file-utils appstream lintian dpkg-dev doxygen \
 python3 xvfb openbox xdotool imagemagick xclip x11-utils poppler-utils \
