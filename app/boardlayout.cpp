@@ -65,7 +65,7 @@ void TMainForm::CreateBoard()
         highlight->setObjectName(QString::fromLatin1(row.Name));
         highlight->setGeometry(row.Bounds);
         highlight->SetHighlightType(row.Type);
-        highlight->SetTitle(tr(row.Title));
+        highlight->SetTitle(tr(row.Title), QString::fromLatin1(row.Title));
         this->*row.Field = highlight;
     }
 }

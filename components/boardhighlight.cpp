@@ -79,11 +79,16 @@ QString TBoardHighlight::MakeNameStem(const QString &title)
 
 void TBoardHighlight::SetTitle(const QString &title)
 {
+    SetTitle(title, title);
+}
+
+void TBoardHighlight::SetTitle(const QString &title, const QString &untranslatedTitle)
+{
     if (title == FTitle)
         return;
     FTitle = title;
     FCaptionText = StripAmpersands(title);
-    FNameStem = MakeNameStem(title);
+    FNameStem = MakeNameStem(untranslatedTitle);
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType type)

@@ -47,6 +47,9 @@ public:
     void SetRadioPanel(TRadioPanel *panel);
     QString Title() const { return FTitle; }
     void SetTitle(const QString &title);
+    /// A translated title whose menu item is still named after the program's
+    /// own (English) one, so that component names do not change with the language.
+    void SetTitle(const QString &title, const QString &untranslatedTitle);
 
     QString CaptionText() const { return FCaptionText; }
     QString NameStem() const { return FNameStem; }

@@ -372,8 +372,10 @@ void TestLanguages::commandLineSpeaksTheLanguage()
 {
     const Run help = RunProgram({QStringLiteral("--help")});
     QCOMPARE(help.ExitCode, 0);
+    // Joined lines: the help wraps its descriptions.
+    const QString helpText = help.Out.simplified();
     for (const char *line : {"Show this help and exit.", "Write the jumper sheet as PDF and exit without a window."})
-        QVERIFY2(help.Out.contains(CommandLine::tr(line)), qPrintable(help.Out));
+        QVERIFY2(helpText.contains(CommandLine::tr(line)), qPrintable(help.Out));
     // Qt's own part of the help.
     QVERIFY2(help.Out.startsWith(QCoreApplication::translate("QCommandLineParser", "Usage: %1").section(' ', 0, 0)),
              qPrintable(help.Out));
@@ -395,12 +397,15 @@ void TestLanguages::sheetSpeaksTheLanguage()
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(60000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    // Compatibility forms undo the ligatures the PDF's text may hold ("ﬀ")
+    // and its no-break spaces.
+    auto plain = [](const QString &words) { return words.normalized(QString::NormalizationForm_KC).simplified(); };
+    const QString page = plain(QString::fromUtf8(text.readAllStandardOutput()));
     for (const QString &expected :
          {JumperSheet::tr("%1 Jumper Settings").arg(QStringLiteral("QUENLOR DQ-8800-RL")),
           JumperSheet::tr("open: both pins bare"), TMainForm::tr("Actual: %1").arg(QStringLiteral("2A0")),
           TMainForm::tr("&Base Address").remove(QLatin1Char('&'))})
-        QVERIFY2(page.contains(expected), qPrintable(expected + QStringLiteral(" in ") + page));
+        QVERIFY2(page.contains(plain(expected)), qPrintable(expected + QStringLiteral(" in ") + page));
 }
 
 SETUP_TEST_MAIN(TestLanguages)

@@ -319,7 +319,7 @@ nennt sie).</translation>
     </message>
     <message>
         <source>How to use this program</source>
-        <translation>So benutzen Sie dieses Programm</translation>
+        <translation>So nutzen Sie das Programm</translation>
     </message>
     <message>
         <source>Instructions</source>
