@@ -9,7 +9,6 @@ namespace {
 
 const quint32 BlockSize = 8;
 
-
 // The decimal digits that end the text, as a number.
 std::optional<int> TrailingNumber(const QString &text)
 {
@@ -40,8 +39,9 @@ QString ConflictHints::AddressHint(quint32 address)
 {
     const quint32 first = address & ~(BlockSize - 1);
     const quint32 last = first + BlockSize - 1;
-    return QCoreApplication::translate("ConflictHints", "Uses %1-%2 (hex): %3").arg(FormatHex(first), FormatHex(last), StandardPc::PortUse(first, last))
-        + InUseHere(FHost.PortUsers(first, last));
+    return QCoreApplication::translate("ConflictHints", "Uses %1-%2 (hex): %3")
+               .arg(FormatHex(first), FormatHex(last), StandardPc::PortUse(first, last))
+           + InUseHere(FHost.PortUsers(first, last));
 }
 
 QString ConflictHints::InterruptHint(std::optional<int> line)
@@ -51,7 +51,8 @@ QString ConflictHints::InterruptHint(std::optional<int> line)
     const QString use = StandardPc::InterruptUse(*line);
     if (use.isEmpty())
         return QCoreApplication::translate("ConflictHints", "IRQ %1: no interrupt line of a standard PC").arg(*line);
-    return QCoreApplication::translate("ConflictHints", "IRQ %1: %2").arg(*line).arg(use) + InUseHere(FHost.InterruptUsers(*line));
+    return QCoreApplication::translate("ConflictHints", "IRQ %1: %2").arg(*line).arg(use)
+           + InUseHere(FHost.InterruptUsers(*line));
 }
 
 QString ConflictHints::TypedAddressHint(const QString &text, quint32 decodedBits)

@@ -62,7 +62,8 @@ QString Translated(const char *text)
 
 QString OnAStandardPc(const QString &use)
 {
-    return QCoreApplication::translate("StandardPc", "%1 on a standard PC").arg(use.isEmpty() ? QCoreApplication::translate("StandardPc", "free") : use);
+    return QCoreApplication::translate("StandardPc", "%1 on a standard PC")
+        .arg(use.isEmpty() ? QCoreApplication::translate("StandardPc", "free") : use);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ struct HighlightRow
 const HighlightRow Highlights[] = {
     {&TMainForm::IRQBoardHighlight, "IRQBoardHighlight", {32, 320, 129, 33}, htSettings, "IRQPanel",
      QT_TRANSLATE_NOOP("TMainForm", "&IRQ Level")},
-    {&TMainForm::IOBoardHighlight, "IOBoardHighlight", {376, 48, 57, 273}, htOptions, "IOPanel", QT_TRANSLATE_NOOP("TMainForm", "&I/O")},
+    {&TMainForm::IOBoardHighlight, "IOBoardHighlight", {376, 48, 57, 273}, htOptions, "IOPanel",
+     QT_TRANSLATE_NOOP("TMainForm", "&I/O")},
     {&TMainForm::InputBoardHighlight, "InputBoardHighlight", {0, 48, 57, 193}, htOptions, "InputPanel",
      QT_TRANSLATE_NOOP("TMainForm", "I&nput")},
     {&TMainForm::Filter1BoardHighlight, "Filter1BoardHighlight", {168, 40, 33, 201}, htSettings, "Filter1Panel",

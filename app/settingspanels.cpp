@@ -27,7 +27,8 @@ struct PanelRow
 };
 
 const char FilterNote[] = QT_TRANSLATE_NOOP(
-    "TMainForm", "Filters must be selected for AC inputs. They are also valuable with slow DC inputs in a noisy environment.");
+    "TMainForm",
+    "Filters must be selected for AC inputs. They are also valuable with slow DC inputs in a noisy environment.");
 
 // In child order.
 const PanelRow Panels[] = {

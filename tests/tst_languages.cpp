@@ -87,8 +87,8 @@ void CollectTexts(const QObject *object, const QString &path, QList<Text> &texts
     const QObjectList children = object->children();
     for (int i = 0; i < children.size(); ++i) {
         const QObject *child = children.at(i);
-        const QString name = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
-                                                           : child->objectName();
+        const QString name =
+            child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className()) : child->objectName();
         CollectTexts(child, path + QLatin1Char('/') + name + QLatin1Char('#') + QString::number(i), texts);
     }
 }
@@ -126,7 +126,8 @@ QList<Text> TextsOfOpenWindow()
 // the few words both share.
 bool SameInBoth(const QString &word)
 {
-    static const QStringList everywhere{"IRQ", "DQ", "RL", "QUENLOR", "PDF", "COM", "LPT", "IDE", "hex", "OK", "A", "F"};
+    static const QStringList everywhere{"IRQ", "DQ",  "RL",  "QUENLOR", "PDF", "COM",
+                                        "LPT", "IDE", "hex", "OK",      "A",   "F"};
     static const QStringList german{"Filter", "Start", "Interrupt"};
     static const QStringList french{"Options"};
     if (everywhere.contains(word))
@@ -146,8 +147,10 @@ bool HasEnglishWords(const QString &text)
 
 QString WithoutAccelerator(const QString &text)
 {
-    return QString(text).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
-        QLatin1Char('\x01'), QLatin1Char('&'));
+    return QString(text)
+        .replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 // The widest line of a text in a widget's font.
@@ -204,7 +207,8 @@ QStringList ClippedTexts(const QWidget *window)
         else if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
             for (int i = 0; i < box->count(); ++i)
                 check(box, box->itemText(i));
-        } else if (const auto *bar = qobject_cast<const QMenuBar *>(widget); bar && bar->sizeHint().width() > bar->width())
+        } else if (const auto *bar = qobject_cast<const QMenuBar *>(widget);
+                   bar && bar->sizeHint().width() > bar->width())
             clipped << QStringLiteral("menu bar: %1 px in %2").arg(bar->sizeHint().width()).arg(bar->width());
     }
     return clipped;
@@ -334,8 +338,10 @@ void TestLanguages::longHintEndsInEllipsis_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("irq");
     // A free block and a busy serial port: the longest hints of each popup.
-    QTest::newRow("address") << "300" << "";
-    QTest::newRow("interrupt") << "" << "IRQ4";
+    QTest::newRow("address") << "300"
+                             << "";
+    QTest::newRow("interrupt") << ""
+                               << "IRQ4";
 }
 
 void TestLanguages::longHintEndsInEllipsis()
