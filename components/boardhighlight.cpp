@@ -144,7 +144,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
                 continue;
             if (Component::Designing(owner))
                 TApplication::MessageBox(
-                    QStringLiteral("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
+                    tr("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
                     QString(), MB_OK | MB_ICONERROR);
             return;
         }

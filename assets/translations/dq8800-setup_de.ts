@@ -310,6 +310,10 @@ nennt sie).</translation>
         <source>%1 explanation</source>
         <translation>%1: Erläuterung</translation>
     </message>
+    <message>
+        <source>%1 has already been assigned to %2.</source>
+        <translation>%1 ist bereits %2 zugewiesen.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

@@ -310,6 +310,10 @@ nomme).</translation>
         <source>%1 explanation</source>
         <translation>%1&#xa0;: explication</translation>
     </message>
+    <message>
+        <source>%1 has already been assigned to %2.</source>
+        <translation>%1 est déjà affecté à %2.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>
