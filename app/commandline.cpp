@@ -4,6 +4,7 @@
 #include "hexaddress.h"
 #include "jumpersheet.h"
 #include "programname.h"
+#include "runtimefolderwarning.h"
 #include "sheetpdf.h"
 #include "tapplication.h"
 #include "template.h"
@@ -251,6 +252,7 @@ int RunWithoutWindow(int &argc, char **argv)
     // Past a file-size limit a write then fails and is reported, instead of
     // the signal ending the run with a temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    const RuntimeFolderWarning runtimeFolderWarning;
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));
     TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));

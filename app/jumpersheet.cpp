@@ -83,6 +83,8 @@ QStringList WrappedLines(const QStringList &texts, const QFont &font, qreal widt
 // header with two black pins: apart in pure black and white as in colour.
 JumperPicture::Look PaperLook(JumperPicture::Look look)
 {
+    // Dark enough to dither to mostly black, still its colour on a colour printer.
+    look.Jumper = look.Jumper.darker(160);
     look.Base = Qt::white;
     look.Pin = Qt::black;
     look.Border = bsSingle;

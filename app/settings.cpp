@@ -5,6 +5,7 @@
 #include "heaptuning.h"
 #include "programicon.h"
 #include "programname.h"
+#include "runtimefolderwarning.h"
 #include "setupaccessibility.h"
 #include "tapplication.h"
 #include "template.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     }
     // Before the application object: its start takes as long as the warm-up.
     const FontCacheWarmUp fontCache;
+    const RuntimeFolderWarning runtimeFolderWarning;
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));
     TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
