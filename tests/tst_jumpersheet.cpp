@@ -288,7 +288,7 @@ private slots:
     void jumpersOnPaper();
 
 private:
-    QByteArray WriteOldSheet(const QString &path);
+    QByteArray WriteOldSheet(const QStringList &arguments);
 
     QTemporaryDir FFolder;
     QString FRuntime;
@@ -302,8 +302,11 @@ void TestJumperSheet::initTestCase()
     FRuntime = FFolder.filePath(QStringLiteral("runtime"));
     QVERIFY(QDir().mkpath(FRuntime));
     QFile::setPermissions(FRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // The page size follows the locale; the program runs under C.
-    QLocale::setDefault(QLocale::c());
+    // The paper follows the locale's variables; the program runs under C, and
+    // the pages laid out here must be its pages.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LC_PAPER");
+    qunsetenv("LANG");
     TApplication::SetMessageBoxResponder([this](const TMessageBoxRequest &request) {
         FBoxes.append(request);
         return FBoxAnswer;
@@ -637,11 +640,11 @@ void TestJumperSheet::printPreviewOpensAndCancels()
     QTRY_VERIFY(!form.findChild<QWidget *>(QStringLiteral("PrintPreview")));
 }
 
-// A valid sheet at `path`; its bytes.
-QByteArray TestJumperSheet::WriteOldSheet(const QString &path)
+// A valid sheet written by a run with `arguments`; its bytes.
+QByteArray TestJumperSheet::WriteOldSheet(const QStringList &arguments)
 {
-    const Run run = RunProgram({QStringLiteral("--sheet"), path, QStringLiteral("--irq"), QStringLiteral("5")}, FRuntime);
-    QFile file(path);
+    const Run run = RunProgram(arguments, FRuntime);
+    QFile file(arguments.at(arguments.indexOf(QStringLiteral("--sheet")) + 1));
     if (run.ExitCode != 0 || !file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
@@ -649,12 +652,15 @@ QByteArray TestJumperSheet::WriteOldSheet(const QString &path)
 
 void TestJumperSheet::failedWriteKeepsTheOldSheet_data()
 {
-    QTest::addColumn<bool>("fullDisk");
+    // Free space on a small disk, in pages of the sheet's size: none, or
+    // all but the last page, so that only the last writes fail.
+    QTest::addColumn<int>("pagesShort");
     QTest::addColumn<bool>("signalIgnored");
-    QTest::newRow("file-size limit, signal ignored") << false << true;
+    QTest::newRow("file-size limit, signal ignored") << -1 << true;
     // The program ignores the signal itself: it reports the failure.
-    QTest::newRow("file-size limit, signal as is") << false << false;
-    QTest::newRow("full disk") << true << false;
+    QTest::newRow("file-size limit, signal as is") << -1 << false;
+    QTest::newRow("full disk") << 0 << false;
+    QTest::newRow("full disk at the last page") << 1 << false;
 }
 
 // Over an existing sheet: the write fails at the size limit or on a full
@@ -662,28 +668,34 @@ void TestJumperSheet::failedWriteKeepsTheOldSheet_data()
 // the run says so with exit status 2.
 void TestJumperSheet::failedWriteKeepsTheOldSheet()
 {
-    QFETCH(bool, fullDisk);
+    QFETCH(int, pagesShort);
     QFETCH(bool, signalIgnored);
+    const bool fullDisk = pagesShort >= 0;
     const QString folder = FFolder.filePath(QStringLiteral("failing-%1").arg(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     const QByteArray folderName = QFile::encodeName(folder);
-    if (fullDisk && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=256k") != 0)
+    if (fullDisk && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=512k") != 0)
         QSKIP("a small tmpfs needs root and mount");
     const auto unmount = qScopeGuard([&] {
         if (fullDisk)
             ::umount(folderName.constData());
     });
     const QString sheet = QDir(folder).filePath(QStringLiteral("card sheet.pdf"));
-    const QByteArray old = WriteOldSheet(sheet);
+    const QStringList arguments{QStringLiteral("--sheet"), sheet, QStringLiteral("--irq"), QStringLiteral("7")};
+    const QByteArray old = WriteOldSheet(arguments);
     QVERIFY(!old.isEmpty());
     QStringList leftAlone{QStringLiteral("card sheet.pdf")};
     if (fullDisk) {
-        // What the old sheet left free, filled.
         QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
+        const int page = 4096;
+        const QByteArray block(page, 'x');
         while (filler.write(block) == block.size()) {
         }
+        // The same sheet again takes as many pages as the old one.
+        const qint64 pages = (old.size() + page - 1) / page;
+        if (pagesShort > 0)
+            QVERIFY(filler.resize(filler.size() - (pages - pagesShort) * page));
         leftAlone.append(QStringLiteral("filler"));
     }
 
@@ -695,8 +707,7 @@ void TestJumperSheet::failedWriteKeepsTheOldSheet()
             std::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
         };
     }
-    const Run run = RunProgram({QStringLiteral("--sheet"), sheet, QStringLiteral("--irq"), QStringLiteral("7")},
-                               FRuntime, setting);
+    const Run run = RunProgram(arguments, FRuntime, setting);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.Err.startsWith(QStringLiteral("dq8800-setup: --sheet %1: ").arg(sheet)), qPrintable(run.Err));
@@ -714,7 +725,7 @@ void TestJumperSheet::failedWriteKeepsTheOldSheet()
 void TestJumperSheet::windowReportsAFailedSave()
 {
     const QString sheet = FFolder.filePath(QStringLiteral("window-old.pdf"));
-    const QByteArray old = WriteOldSheet(sheet);
+    const QByteArray old = WriteOldSheet({QStringLiteral("--sheet"), sheet});
     QVERIFY(!old.isEmpty());
     TMainForm form;
     form.show();
