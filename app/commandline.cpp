@@ -134,7 +134,8 @@ CommandLine::CommandLine()
     , FIRQ(QStringLiteral("irq"),
            QStringLiteral("Interrupt level, one of: ") + OfferedIRQLevels() + QLatin1Char('.'), QStringLiteral("N|none"))
     , FFilters(QStringLiteral("filters"),
-               QStringLiteral("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none."),
+               QStringLiteral("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none (or an "
+                              "empty list) for none."),
                QStringLiteral("LIST"))
     , FJumpers(QStringLiteral("jumpers"),
                QStringLiteral("Print the jumper pattern as text, one block a line, and exit without a window."))

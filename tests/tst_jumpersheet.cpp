@@ -963,7 +963,10 @@ void TestJumperSheet::jumpersOnPaper()
     qreal closedLeast = 1;
     qreal openMost = 0;
     for (const auto &[box, closed] : jumpers) {
-        const QRect inside = Scaled(box, dpi).toAlignedRect().adjusted(2, 2, -2, -2);
+        // Inside the paper left around each jumper.
+        const QRectF scaled = Scaled(box, dpi);
+        const qreal margin = 0.15 * std::min(scaled.width(), scaled.height());
+        const QRect inside = scaled.adjusted(margin, margin, -margin, -margin).toAlignedRect();
         const qreal dark = DarkShare(mono, inside);
         (closed ? closedLeast : openMost) = closed ? std::min(closedLeast, dark) : std::max(openMost, dark);
         if (closed) {
@@ -976,6 +979,7 @@ void TestJumperSheet::jumpersOnPaper()
             }
         }
     }
+    qInfo("closed jumpers at least %.2f dark, open ones at most %.2f", closedLeast, openMost);
     QVERIFY2(closedLeast - openMost >= 0.5,
              qPrintable(QStringLiteral("closed %1 dark, open %2 dark").arg(closedLeast).arg(openMost)));
 
