@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -250,9 +249,6 @@ int RunWithoutWindow(int &argc, char **argv)
 {
     // Nothing is shown, so no display is needed, whatever the session says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Past a file-size limit a write then fails and is reported, instead of
-    // the signal ending the run with a temporary file left behind.
-    std::signal(SIGXFSZ, SIG_IGN);
     const RuntimeFolderWarning runtimeFolderWarning;
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));

@@ -10,6 +10,8 @@
 #include "tapplication.h"
 #include "template.h"
 
+#include <csignal>
+
 // Set when the run opens no window: then no screen reader can listen.
 static bool RunsWithoutWindow = false;
 
@@ -28,6 +30,9 @@ Q_COREAPP_STARTUP_FUNCTION(StartTheSlowInputs)
 int main(int argc, char *argv[])
 {
     ReturnLargeBlocksToTheSystem();
+    // Past a file-size limit a write then fails and is reported, instead of
+    // the signal ending the run with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (CommandLine::WantsNoWindow(argc, argv)) {
         RunsWithoutWindow = true;
         return RunWithoutWindow(argc, argv);

@@ -869,7 +869,7 @@ void TestJumperSheet::paperFollowsTheLocale_data()
     QTest::newRow("Chilean, with a modifier") << "" << "" << "es_CL.UTF-8@euro" << "letter";
     QTest::newRow("Philippine") << "" << "" << "fil_PH" << "letter";
     QTest::newRow("German") << "" << "" << "de_DE.UTF-8" << "A4";
-    QTest::newRow("Spanish") << "" << "es_US.UTF-8" << "es_ES.UTF-8" << "letter";
+    QTest::newRow("Spain, US paper") << "" << "es_US.UTF-8" << "es_ES.UTF-8" << "letter";
     QTest::newRow("C") << "" << "" << "C" << "A4";
     QTest::newRow("nothing set") << "" << "" << "" << "A4";
     // As the C library resolves a category: LC_ALL over the rest.
