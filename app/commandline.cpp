@@ -53,6 +53,18 @@ QString OfferedIRQLevels()
     return offered.join(QStringLiteral(", "));
 }
 
+// Why ParseHexAddress refuses `text`.
+QString WhatIsWrongWithAddress(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("the value is empty");
+    for (const QChar c : text) {
+        if (!QStringLiteral("0123456789abcdefABCDEF").contains(c))
+            return QStringLiteral("'%1' is not a hexadecimal digit").arg(Shown(QString(c)));
+    }
+    return QStringLiteral("more than 8 digits after the leading zeros");
+}
+
 // A filter number of a list item; what is wrong with it otherwise.
 std::optional<int> ParseFilterNumber(const QString &text, QString *wrong)
 {
@@ -198,8 +210,13 @@ bool CommandLine::ReadIRQ()
     }
     bool number = false;
     const int line = level.toInt(&number);
-    if (!number || !std::ranges::count(CardFacts::IRQLevels, line))
-        return Fail(QStringLiteral("--irq %1: the card offers %2").arg(Shown(text), OfferedIRQLevels()));
+    if (!number)
+        return Fail(QStringLiteral("--irq %1: not a level; the card offers %2").arg(Shown(text), OfferedIRQLevels()));
+    if (!std::ranges::count(CardFacts::IRQLevels, line))
+        return Fail(QStringLiteral("--irq %1: the card has no IRQ %2; it offers %3")
+                        .arg(Shown(text))
+                        .arg(line)
+                        .arg(OfferedIRQLevels()));
     FIRQItem = QStringLiteral("IRQ%1").arg(line);
     return true;
 }
@@ -210,8 +227,8 @@ bool CommandLine::ReadAddress()
         return true;
     const QString text = FParser.value(FAddress);
     if (!ParseHexAddress(text))
-        return Fail(QStringLiteral("--address %1: not an address; give 1 to 8 hexadecimal digits, e.g. 2A0")
-                        .arg(Shown(text)));
+        return Fail(QStringLiteral("--address %1: %2; give 1 to 8 hexadecimal digits, e.g. 2A0")
+                        .arg(Shown(text), WhatIsWrongWithAddress(text)));
     FAddressText = text;
     return true;
 }

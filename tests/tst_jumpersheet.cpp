@@ -369,12 +369,13 @@ void TestJumperSheet::commandLine_data()
                                          "  --sheet <FILE.pdf>"};
 
     QTest::newRow("bad address") << QStringList{"--jumpers", "--address", "2G0"} << 2
-                                 << QStringList{"--address 2G0", "hexadecimal"};
+                                 << QStringList{"--address 2G0: 'G' is not a hexadecimal digit"};
     QTest::newRow("address too long") << QStringList{"--jumpers", "--address", "100000000"} << 2
-                                      << QStringList{"--address 100000000", "1 to 8 hexadecimal digits"};
+                                      << QStringList{"--address 100000000: more than 8 digits", "1 to 8 hexadecimal digits"};
     QTest::newRow("level not offered, window mode") << QStringList{"--irq", "8"} << 2
-                                                    << QStringList{"--irq 8", "none, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15"};
-    QTest::newRow("level not a number") << QStringList{"--jumpers", "--irq", "IRQ5"} << 2 << QStringList{"--irq IRQ5"};
+                                                    << QStringList{"--irq 8: the card has no IRQ 8",
+                                                                  "none, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15"};
+    QTest::newRow("level not a number") << QStringList{"--jumpers", "--irq", "IRQ5"} << 2 << QStringList{"--irq IRQ5: not a level"};
     QTest::newRow("filter out of range") << QStringList{"--jumpers", "--filters", "40"} << 2
                                          << QStringList{"--filters 40", "no filter 40", "0 to 31"};
     QTest::newRow("range end out of range") << QStringList{"--jumpers", "--filters", "20-32"} << 2
@@ -386,7 +387,7 @@ void TestJumperSheet::commandLine_data()
     QTest::newRow("range of three ends") << QStringList{"--jumpers", "--filters", "1-2-3"} << 2
                                          << QStringList{"--filters 1-2-3", "'1-2-3' is not a range"};
     QTest::newRow("empty address") << QStringList{"--jumpers", "--address", ""} << 2
-                                   << QStringList{"--address '':"};
+                                   << QStringList{"--address '': the value is empty"};
     QTest::newRow("unknown option") << QStringList{"--jumpers", "--bogus"} << 2 << QStringList{"bogus"};
     QTest::newRow("missing value") << QStringList{"--jumpers", "--address"} << 2 << QStringList{"--address"};
     QTest::newRow("stray argument") << QStringList{"--jumpers", "300"} << 2 << QStringList{"'300'"};
