@@ -95,7 +95,8 @@ std::optional<QList<int>> ParseFilterList(const QString &text, QString *wrong)
             return std::nullopt;
         }
         const QStringList ends = item.split(QLatin1Char('-'));
-        if (ends.size() > 2) {
+        const auto blank = [](const QString &end) { return end.trimmed().isEmpty(); };
+        if (ends.size() > 2 || std::ranges::any_of(ends, blank)) {
             *wrong = QStringLiteral("'%1' is not a range; give a range as 0-7").arg(Shown(item.trimmed()));
             return std::nullopt;
         }

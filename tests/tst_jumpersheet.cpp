@@ -386,6 +386,8 @@ void TestJumperSheet::commandLine_data()
                                        << QStringList{"--filters 3,,4", "empty item"};
     QTest::newRow("range of three ends") << QStringList{"--jumpers", "--filters", "1-2-3"} << 2
                                          << QStringList{"--filters 1-2-3", "'1-2-3' is not a range"};
+    QTest::newRow("range without an end") << QStringList{"--jumpers", "--filters", "5-"} << 2
+                                          << QStringList{"--filters 5-: '5-' is not a range"};
     QTest::newRow("empty address") << QStringList{"--jumpers", "--address", ""} << 2
                                    << QStringList{"--address '': the value is empty"};
     QTest::newRow("unknown option") << QStringList{"--jumpers", "--bogus"} << 2 << QStringList{"bogus"};
