@@ -27,7 +27,6 @@ void TMainForm::CreateHints()
     FIRQHint = new PopupHint(IRQPanel, [this, hints] { return hints->InterruptHint(JumperedIRQ()); }, this);
 }
 
-
 namespace {
 
 // The advisor with empty listings: the standard PC's part alone.

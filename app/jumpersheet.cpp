@@ -19,6 +19,7 @@ const QPointF SheetPhotographAt(0, 36);
 const qreal SheetGap = 6;
 const qreal SheetTitleHeight = 14;
 const qreal SheetWordsHeight = 13;
+const qreal SheetHintHeight = 11;
 // Base, IRQ, then the two filter columns: two slots beside the photograph,
 // two below it. A block that does not fit its slot is drawn smaller.
 const QRectF SheetSlots[] = {
@@ -34,8 +35,6 @@ const qreal SheetFillInRowHeight = 20;
 const qreal SheetFillInColumnWidth = 250;
 const qreal SheetFooterTop = 696;
 const QSize SheetLegendJumper(34, 18);
-
-const qreal SheetHintHeight = 11;
 
 QFont SheetFont(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
@@ -128,9 +127,6 @@ QRectF JumperSheet::BlockArea(int block) const
     return block < int(std::size(SheetSlots)) ? SheetSlots[block] : QRectF();
 }
 
-// The jumpers go below the title and the words, at their screen size, or
-// smaller when the slot is too small for them. Maps the block's own
-// coordinates into the design space; none when there is no room.
 // Wrapped a little short of the block's width: the paper's glyphs may come
 // out a hair wider than the measured ones.
 QStringList JumperSheet::WordLines(int block) const
@@ -149,6 +145,9 @@ qreal JumperSheet::JumpersTop(int block) const
            + SheetHintHeight * HintLines(block).size() + SheetGap;
 }
 
+// The jumpers go below the title, the words and the hints, at their screen
+// size, or smaller when the slot is too small for them. Maps the block's own
+// coordinates into the design space; none when there is no room.
 std::optional<QTransform> JumperSheet::JumperPlacement(int block) const
 {
     const SheetBlock &content = FContent.Blocks.at(block);
