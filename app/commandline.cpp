@@ -5,6 +5,7 @@
 #include "jumpersheet.h"
 #include "languages.h"
 #include "programname.h"
+#include "runtimefolderwarning.h"
 #include "sheetpdf.h"
 #include "tapplication.h"
 #include "template.h"
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,12 +27,17 @@ const char CommandLineDescription[] = QT_TRANSLATE_NOOP(
     "into the popups. With --jumpers or --sheet the program opens no window and\n"
     "needs no display: it writes what was asked for and ends.\n"
     "\n"
-    "Exit status: 0 on success, 2 on a bad argument or a file that cannot be\n"
-    "written (a message on standard error names it).");
+    "Exit status: 0 on success, 2 on a bad argument, a sheet that cannot be\n"
+    "written or output that cannot be written (a message on standard error\n"
+    "names it). A sheet is written whole or not at all: on failure an earlier\n"
+    "file of that name is left as it was.");
 
-// A value as a message may show it: one line, nothing that steers a terminal.
+// A value as a message may show it: one line, nothing that steers a
+// terminal, and an empty one visible.
 QString Shown(const QString &value)
 {
+    if (value.isEmpty())
+        return QStringLiteral("''");
     QString shown = value;
     for (QChar &c : shown) {
         if (!c.isPrint())
@@ -47,40 +55,88 @@ QString OfferedIRQLevels()
     return offered.join(QStringLiteral(", "));
 }
 
-// "3", "0-7" or a list of them ("0-7,16"); "none" for no filter.
-std::optional<QList<int>> ParseFilterList(const QString &text)
+// Why ParseHexAddress refuses `text`.
+QString WhatIsWrongWithAddress(const QString &text)
 {
-    if (text.trimmed().compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0)
+    if (text.isEmpty())
+        return CommandLine::tr("the value is empty");
+    for (const QChar c : text) {
+        if (!QStringLiteral("0123456789abcdefABCDEF").contains(c))
+            return CommandLine::tr("'%1' is not a hexadecimal digit").arg(Shown(QString(c)));
+    }
+    return CommandLine::tr("more than 8 digits after the leading zeros");
+}
+
+// A filter number of a list item; what is wrong with it otherwise.
+std::optional<int> ParseFilterNumber(const QString &text, QString *wrong)
+{
+    bool isNumber = false;
+    const int number = text.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        *wrong = CommandLine::tr("'%1' is not a number").arg(Shown(text.trimmed()));
+    else if (number < 0 || number >= CardFacts::FilterCount)
+        *wrong = CommandLine::tr("there is no filter %1; the filters are 0 to %2")
+                     .arg(number)
+                     .arg(CardFacts::FilterCount - 1);
+    else
+        return number;
+    return std::nullopt;
+}
+
+// "3", "0-7", "7-0" or a list of them ("0-7,16"); "none" or nothing for no
+// filter. What is wrong with the text otherwise.
+std::optional<QList<int>> ParseFilterList(const QString &text, QString *wrong)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0)
         return QList<int>();
     QList<int> numbers;
-    for (const QString &item : text.split(QLatin1Char(','))) {
-        const QStringList ends = item.trimmed().split(QLatin1Char('-'));
-        if (ends.size() > 2)
+    for (const QString &item : trimmed.split(QLatin1Char(','))) {
+        if (item.trimmed().isEmpty()) {
+            *wrong = CommandLine::tr("an empty item in the list; give numbers and ranges such as 3,20 or 0-7,16");
             return std::nullopt;
-        bool firstOk = false;
-        bool lastOk = false;
-        const int first = ends.first().toInt(&firstOk);
-        const int last = ends.last().toInt(&lastOk);
-        if (!firstOk || !lastOk || first < 0 || last >= CardFacts::FilterCount || first > last)
+        }
+        const QStringList ends = item.split(QLatin1Char('-'));
+        const auto blank = [](const QString &end) { return end.trimmed().isEmpty(); };
+        if (ends.size() > 2 || std::ranges::any_of(ends, blank)) {
+            *wrong = CommandLine::tr("'%1' is not a range; give a range as 0-7").arg(Shown(item.trimmed()));
             return std::nullopt;
-        for (int n = first; n <= last; ++n)
+        }
+        const std::optional<int> first = ParseFilterNumber(ends.first(), wrong);
+        const std::optional<int> last = first ? ParseFilterNumber(ends.last(), wrong) : std::nullopt;
+        if (!last)
+            return std::nullopt;
+        // A range given high to low means the same filters.
+        for (int n = std::min(*first, *last); n <= std::max(*first, *last); ++n)
             numbers.append(n);
     }
     return numbers;
 }
 
-void WriteLine(FILE *stream, const QString &text)
+// Writes all of `text` or says why not.
+bool WriteAll(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// Writes what was asked for on standard output. A failed or short write is
+// reported as such, as the standard tools do, so a script can tell.
+int WriteOutput(const QString &text)
+{
+    if (WriteAll(stdout, text))
+        return 0;
+    const int error = errno;
+    WriteAll(stderr, CommandLine::tr("dq8800-setup: write error: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 2;
 }
 
 } // namespace
 
 int ReportBadInput(const QString &message)
 {
-    WriteLine(stderr, QStringLiteral("dq8800-setup: %1\n").arg(message));
+    WriteAll(stderr, QStringLiteral("dq8800-setup: %1\n").arg(message));
     return 2;
 }
 
@@ -92,7 +148,8 @@ CommandLine::CommandLine()
     , FIRQ(QStringLiteral("irq"),
            tr("Interrupt level, one of: %1.").arg(OfferedIRQLevels()), QStringLiteral("N|none"))
     , FFilters(QStringLiteral("filters"),
-               tr("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none."),
+               tr("Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none (or an "
+                  "empty list) for none."),
                tr("LIST"))
     , FJumpers(QStringLiteral("jumpers"),
                tr("Print the jumper pattern as text, one block a line, and exit without a window."))
@@ -156,8 +213,11 @@ bool CommandLine::ReadIRQ()
     }
     bool number = false;
     const int line = level.toInt(&number);
-    if (!number || !std::ranges::count(CardFacts::IRQLevels, line))
-        return Fail(tr("--irq %1: the card offers %2").arg(Shown(text), OfferedIRQLevels()));
+    if (!number)
+        return Fail(tr("--irq %1: not a level; the card offers %2").arg(Shown(text), OfferedIRQLevels()));
+    if (!std::ranges::count(CardFacts::IRQLevels, line))
+        return Fail(
+            tr("--irq %1: the card has no IRQ %2; it offers %3").arg(Shown(text)).arg(line).arg(OfferedIRQLevels()));
     FIRQItem = QStringLiteral("IRQ%1").arg(line);
     return true;
 }
@@ -168,8 +228,8 @@ bool CommandLine::ReadAddress()
         return true;
     const QString text = FParser.value(FAddress);
     if (!ParseHexAddress(text))
-        return Fail(tr("--address %1: not an address; give 1 to 8 hexadecimal digits, e.g. 2A0")
-                        .arg(Shown(text)));
+        return Fail(tr("--address %1: %2; give 1 to 8 hexadecimal digits, e.g. 2A0")
+                        .arg(Shown(text), WhatIsWrongWithAddress(text)));
     FAddressText = text;
     return true;
 }
@@ -177,11 +237,10 @@ bool CommandLine::ReadAddress()
 bool CommandLine::ReadFilters()
 {
     for (const QString &text : FParser.values(FFilters)) {
-        const std::optional<QList<int>> numbers = ParseFilterList(text);
+        QString wrong;
+        const std::optional<QList<int>> numbers = ParseFilterList(text, &wrong);
         if (!numbers)
-            return Fail(tr("--filters %1: filters are 0 to %2, as a list such as 3,20 or 0-7,16")
-                            .arg(Shown(text))
-                            .arg(CardFacts::FilterCount - 1));
+            return Fail(tr("--filters %1: %2").arg(Shown(text), wrong));
         FFilterNumbers.append(*numbers);
     }
     return true;
@@ -208,6 +267,7 @@ int RunWithoutWindow(int &argc, char **argv)
 {
     // Nothing is shown, so no display is needed, whatever the session says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const RuntimeFolderWarning runtimeFolderWarning;
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));
     TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
@@ -216,14 +276,10 @@ int RunWithoutWindow(int &argc, char **argv)
     CommandLine commandLine;
     if (!commandLine.Parse(TApplication::arguments()))
         return ReportBadInput(commandLine.Error());
-    if (commandLine.HelpAsked()) {
-        WriteLine(stdout, commandLine.HelpText());
-        return 0;
-    }
-    if (commandLine.VersionAsked()) {
-        WriteLine(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
-        return 0;
-    }
+    if (commandLine.HelpAsked())
+        return WriteOutput(commandLine.HelpText());
+    if (commandLine.VersionAsked())
+        return WriteOutput(QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
     TMainForm form;
     if (!commandLine.EnterSettings(form))
         return ReportBadInput(commandLine.Error());
@@ -235,6 +291,6 @@ int RunWithoutWindow(int &argc, char **argv)
                 CommandLine::tr("--sheet %1: cannot write it: %2").arg(Shown(commandLine.SheetPath()), error));
     }
     if (commandLine.JumpersAsked())
-        WriteLine(stdout, sheet.PatternText());
+        return WriteOutput(sheet.PatternText());
     return 0;
 }

@@ -36,6 +36,8 @@ struct SheetBlock
 {
     QString Title;
     QStringList Words;
+    // What else may use the setting, as the popups' hints say it.
+    QStringList Hints;
     QList<SheetJumper> Jumpers;
     QRectF Ring;
 };
@@ -72,11 +74,16 @@ public:
 private:
     QTransform DesignToPage(const QRectF &page) const;
     QRectF BlockArea(int block) const;
+    // The block's words and hints as the lines they wrap to inside it.
+    QStringList WordLines(int block) const;
+    QStringList HintLines(int block) const;
+    qreal JumpersTop(int block) const;
     std::optional<QTransform> JumperPlacement(int block) const;
     void PaintTitle(QPainter &painter) const;
     void PaintPhotograph(QPainter &painter) const;
     void PaintBlock(QPainter &painter, int block) const;
     void PaintLegend(QPainter &painter) const;
+    void PaintFillIn(QPainter &painter) const;
     void PaintFooter(QPainter &painter) const;
 
     SheetContent FContent;

@@ -51,6 +51,22 @@ const TLabel *LabelOf(const TTwoJumper *jumper, const QList<TLabel *> &labels)
     return best;
 }
 
+// "0-15", "3, 5-7, 20": runs of neighbours as ranges, in ascending order.
+QString NumberRanges(QList<int> numbers)
+{
+    std::ranges::sort(numbers);
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype last = i;
+        while (last + 1 < numbers.size() && numbers.at(last + 1) == numbers.at(last) + 1)
+            ++last;
+        parts.append(last == i ? QString::number(numbers.at(i))
+                               : QStringLiteral("%1-%2").arg(numbers.at(i)).arg(numbers.at(last)));
+        i = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 void ShowSheetFailure(const QString &text)
 {
     using namespace MessageBoxFlags;
@@ -88,9 +104,8 @@ SheetBlock TMainForm::SheetBlockOf(const TBoardHighlight *highlight, const QStri
     return block;
 }
 
-// The typed address while the jumpers show it, with the card's own when it
-// differs; otherwise (the box holds no address) the jumpers' address.
-QStringList TMainForm::BaseAddressWords() const
+// The address the base jumpers set: an open jumper is a one.
+quint32 TMainForm::JumperedAddress() const
 {
     quint32 jumpered = 0;
     for (int bit = CardFacts::FirstAddressBit; bit <= CardFacts::LastAddressBit; ++bit) {
@@ -98,6 +113,14 @@ QStringList TMainForm::BaseAddressWords() const
         if (jumper && !jumper->Closed())
             jumpered |= 1u << bit;
     }
+    return jumpered;
+}
+
+// The typed address while the jumpers show it, with the card's own when it
+// differs; otherwise (the box holds no address) the jumpers' address.
+QStringList TMainForm::BaseAddressWords() const
+{
+    const quint32 jumpered = JumperedAddress();
     const std::optional<quint32> typed = ParseHexAddress(BaseEdit->Text());
     if (!typed || (*typed & CardFacts::UsableAddressBits) != jumpered)
         return {tr("Base address %1 (hex)").arg(FormatHex(jumpered))};
@@ -109,12 +132,14 @@ QStringList TMainForm::BaseAddressWords() const
 
 QStringList TMainForm::FilterWords(const TRadioPanel *panel) const
 {
-    QStringList on;
+    QList<int> on;
     for (const TTwoJumper *jumper : panel->findChildren<TTwoJumper *>(Qt::FindDirectChildrenOnly)) {
         if (jumper->Closed())
-            on.append(jumper->objectName().remove(QStringLiteral("FilterJumper")));
+            on.append(jumper->objectName().remove(QStringLiteral("FilterJumper")).toInt());
     }
-    return {tr("Filters on: %1").arg(on.isEmpty() ? tr("none") : on.join(QStringLiteral(", ")))};
+    if (on.isEmpty())
+        return {tr("Filters on: %1").arg(tr("none"))};
+    return {tr("Filters on: %1").arg(NumberRanges(on))};
 }
 
 SheetContent TMainForm::JumperSheetContent() const
@@ -130,6 +155,8 @@ SheetContent TMainForm::JumperSheetContent() const
         SheetBlockOf(Filter1BoardHighlight, FilterWords(Filter1Panel)),
         SheetBlockOf(Filter2BoardHighlight, FilterWords(Filter2Panel)),
     };
+    content.Blocks[0].Hints = AddressSheetHints(JumperedAddress());
+    content.Blocks[1].Hints = InterruptSheetHints(irq);
     content.Footer = QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion));
     return content;
 }

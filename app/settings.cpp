@@ -6,9 +6,12 @@
 #include "languages.h"
 #include "programicon.h"
 #include "programname.h"
+#include "runtimefolderwarning.h"
 #include "setupaccessibility.h"
 #include "tapplication.h"
 #include "template.h"
+
+#include <csignal>
 
 // Set when the run opens no window: then no screen reader can listen.
 static bool RunsWithoutWindow = false;
@@ -28,12 +31,16 @@ Q_COREAPP_STARTUP_FUNCTION(StartTheSlowInputs)
 int main(int argc, char *argv[])
 {
     ReturnLargeBlocksToTheSystem();
+    // Past a file-size limit a write then fails and is reported, instead of
+    // the signal ending the run with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (CommandLine::WantsNoWindow(argc, argv)) {
         RunsWithoutWindow = true;
         return RunWithoutWindow(argc, argv);
     }
     // Before the application object: its start takes as long as the warm-up.
     const FontCacheWarmUp fontCache;
+    const RuntimeFolderWarning runtimeFolderWarning;
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));
     TApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));

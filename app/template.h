@@ -126,7 +126,11 @@ private:
     void DescribeAddressFeedback();
     // The jumper sheet's parts taken from the screen.
     SheetBlock SheetBlockOf(const TBoardHighlight *highlight, const QStringList &words) const;
+    quint32 JumperedAddress() const;
     QStringList BaseAddressWords() const;
+    // The conflict hints as the popups show them, for the sheet.
+    QStringList AddressSheetHints(quint32 address) const;
+    QStringList InterruptSheetHints(std::optional<int> line) const;
     QStringList FilterWords(const TRadioPanel *panel) const;
     void SaveJumperSheet(const QString &path);
 };

@@ -62,6 +62,8 @@ std::vector<JumperPicture::Shape> JumperPicture::Shapes() const
     else
         shapes.push_back({QRect(1, 1, w - 2, h - 2), Corners::Rounded, h / 2, pen, fill});
 
+    if (FClosed && FLook.ShuntHidesPins)
+        return shapes;
     const int a = NearestPixel(w / 3.5);
     const int r = std::min(a / 3, NearestPixel(h / 4.0));
     const int cx = a + 1;

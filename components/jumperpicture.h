@@ -26,6 +26,9 @@ public:
         QColor Jumper{128, 0, 0};
         QColor Pin{255, 255, 0};
         TBorderStyle Border = bsSingle;
+        // Whether a closed jumper's shunt covers its pins, as a real one
+        // does (paper); the screen shows the pins through it.
+        bool ShuntHidesPins = false;
     };
 
     JumperPicture(const QSize &lyingSize, bool closed, const Look &look);

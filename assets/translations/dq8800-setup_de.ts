@@ -4,26 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Shows the QUENLOR DQ-8800-RL I/O card and the jumpers to set on it.
-
-With --address, --irq or --filters the settings start entered, as if typed
-into the popups. With --jumpers or --sheet the program opens no window and
-needs no display: it writes what was asked for and ends.
-
-Exit status: 0 on success, 2 on a bad argument or a file that cannot be
-written (a message on standard error names it).</source>
-        <translation>Zeigt die E/A-Karte QUENLOR DQ-8800-RL und die darauf zu setzenden Steckbrücken.
-
-Mit --address, --irq oder --filters sind die Einstellungen schon eingetragen,
-als wären sie in die Popup-Fenster eingegeben. Mit --jumpers oder --sheet öffnet
-das Programm kein Fenster und braucht keine Anzeige: Es schreibt das Verlangte
-und endet.
-
-Exit-Status: 0 bei Erfolg, 2 bei einem fehlerhaften Argument oder einer Datei,
-die sich nicht schreiben lässt (eine Meldung auf der Standardfehlerausgabe
-nennt sie).</translation>
-    </message>
-    <message>
         <source>Base address in hexadecimal (1 to 8 digits, e.g. 2A0). An address the card cannot be set to gives the one it decodes.</source>
         <translation>Basisadresse hexadezimal (1 bis 8 Ziffern, z. B. 2A0). Eine Adresse, auf die sich die Karte nicht einstellen lässt, ergibt die Adresse, die sie tatsächlich decodiert.</translation>
     </message>
@@ -34,10 +14,6 @@ nennt sie).</translation>
     <message>
         <source>Interrupt level, one of: %1.</source>
         <translation>Interrupt (IRQ), einer von: %1.</translation>
-    </message>
-    <message>
-        <source>Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none.</source>
-        <translation>Einzuschaltende Filter, 0 bis 31: Nummern und Bereiche, z. B. 3,20 oder 0-7,16; none für keinen.</translation>
     </message>
     <message>
         <source>LIST</source>
@@ -64,18 +40,6 @@ nennt sie).</translation>
         <translation>unerwartetes Argument „%1“. Siehe --help.</translation>
     </message>
     <message>
-        <source>--irq %1: the card offers %2</source>
-        <translation>--irq %1: die Karte bietet %2</translation>
-    </message>
-    <message>
-        <source>--address %1: not an address; give 1 to 8 hexadecimal digits, e.g. 2A0</source>
-        <translation>--address %1: keine Adresse; geben Sie 1 bis 8 Hexadezimalziffern an, z. B. 2A0</translation>
-    </message>
-    <message>
-        <source>--filters %1: filters are 0 to %2, as a list such as 3,20 or 0-7,16</source>
-        <translation>--filters %1: Filter sind 0 bis %2, als Liste wie 3,20 oder 0-7,16</translation>
-    </message>
-    <message>
         <source>--irq %1: the window offers no such level</source>
         <translation>--irq %1: das Fenster bietet diesen Interrupt nicht an</translation>
     </message>
@@ -90,6 +54,83 @@ nennt sie).</translation>
     <message>
         <source>Show the program&apos;s version and exit.</source>
         <translation>Die Version des Programms anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Shows the QUENLOR DQ-8800-RL I/O card and the jumpers to set on it.
+
+With --address, --irq or --filters the settings start entered, as if typed
+into the popups. With --jumpers or --sheet the program opens no window and
+needs no display: it writes what was asked for and ends.
+
+Exit status: 0 on success, 2 on a bad argument, a sheet that cannot be
+written or output that cannot be written (a message on standard error
+names it). A sheet is written whole or not at all: on failure an earlier
+file of that name is left as it was.</source>
+        <translation>Zeigt die E/A-Karte QUENLOR DQ-8800-RL und die darauf zu setzenden Steckbrücken.
+
+Mit --address, --irq oder --filters sind die Einstellungen schon eingetragen,
+als wären sie in die Popup-Fenster eingegeben. Mit --jumpers oder --sheet öffnet
+das Programm kein Fenster und braucht keine Anzeige: Es schreibt das Verlangte
+und endet.
+
+Exit-Status: 0 bei Erfolg, 2 bei einem fehlerhaften Argument, einem Blatt oder
+einer Ausgabe, die sich nicht schreiben lässt (eine Meldung auf der
+Standardfehlerausgabe nennt den Grund). Ein Blatt wird ganz oder gar nicht
+geschrieben: Scheitert es, bleibt eine ältere Datei dieses Namens unverändert.</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>der Wert ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a hexadecimal digit</source>
+        <translation>„%1“ ist keine Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>more than 8 digits after the leading zeros</source>
+        <translation>mehr als 8 Ziffern nach den führenden Nullen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>there is no filter %1; the filters are 0 to %2</source>
+        <translation>es gibt keinen Filter %1; die Filter sind 0 bis %2</translation>
+    </message>
+    <message>
+        <source>an empty item in the list; give numbers and ranges such as 3,20 or 0-7,16</source>
+        <translation>ein leerer Eintrag in der Liste; geben Sie Nummern und Bereiche wie 3,20 oder 0-7,16 an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a range; give a range as 0-7</source>
+        <translation>„%1“ ist kein Bereich; geben Sie einen Bereich als 0-7 an</translation>
+    </message>
+    <message>
+        <source>dq8800-setup: write error: %1
+</source>
+        <translation>dq8800-setup: Schreibfehler: %1
+</translation>
+    </message>
+    <message>
+        <source>Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none (or an empty list) for none.</source>
+        <translation>Einzuschaltende Filter, 0 bis 31: Nummern und Bereiche, z. B. 3,20 oder 0-7,16; none (oder eine leere Liste) für keinen.</translation>
+    </message>
+    <message>
+        <source>--irq %1: not a level; the card offers %2</source>
+        <translation>--irq %1: kein Interrupt; die Karte bietet %2</translation>
+    </message>
+    <message>
+        <source>--irq %1: the card has no IRQ %2; it offers %3</source>
+        <translation>--irq %1: die Karte hat keinen IRQ %2; sie bietet %3</translation>
+    </message>
+    <message>
+        <source>--address %1: %2; give 1 to 8 hexadecimal digits, e.g. 2A0</source>
+        <translation>--address %1: %2; geben Sie 1 bis 8 Hexadezimalziffern an, z. B. 2A0</translation>
+    </message>
+    <message>
+        <source>--filters %1: %2</source>
+        <translation>--filters %1: %2</translation>
     </message>
 </context>
 <context>
@@ -148,6 +189,26 @@ nennt sie).</translation>
     <message>
         <source>the printing module&apos;s folder is not absolute</source>
         <translation>der Ordner des Druckmoduls ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Steckplatz:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Set by:</source>
+        <translation>Eingestellt von:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
     </message>
 </context>
 <context>
@@ -589,6 +650,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>None</source>
         <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>In use on %1 by %2</source>
+        <translation>Auf %1 belegt durch %2</translation>
     </message>
 </context>
 <context>

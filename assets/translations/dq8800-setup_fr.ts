@@ -4,26 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Shows the QUENLOR DQ-8800-RL I/O card and the jumpers to set on it.
-
-With --address, --irq or --filters the settings start entered, as if typed
-into the popups. With --jumpers or --sheet the program opens no window and
-needs no display: it writes what was asked for and ends.
-
-Exit status: 0 on success, 2 on a bad argument or a file that cannot be
-written (a message on standard error names it).</source>
-        <translation>Affiche la carte d&apos;E/S QUENLOR DQ-8800-RL et les cavaliers à y placer.
-
-Avec --address, --irq ou --filters, les réglages sont saisis d&apos;emblée, comme
-s&apos;ils avaient été tapés dans les fenêtres contextuelles. Avec --jumpers ou
---sheet, le programme n&apos;ouvre aucune fenêtre et n&apos;a besoin d&apos;aucun affichage&#xa0;:
-il écrit ce qui est demandé et se termine.
-
-Code de sortie&#xa0;: 0 en cas de succès, 2 pour un argument erroné ou un fichier
-qui ne peut pas être écrit (un message sur la sortie d&apos;erreur standard le
-nomme).</translation>
-    </message>
-    <message>
         <source>Base address in hexadecimal (1 to 8 digits, e.g. 2A0). An address the card cannot be set to gives the one it decodes.</source>
         <translation>Adresse de base en hexadécimal (1 à 8 chiffres, p. ex. 2A0). Une adresse que la carte ne peut pas prendre donne celle qu&apos;elle décode réellement.</translation>
     </message>
@@ -34,10 +14,6 @@ nomme).</translation>
     <message>
         <source>Interrupt level, one of: %1.</source>
         <translation>IRQ, au choix&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none for none.</source>
-        <translation>Filtres à activer, de 0 à 31&#xa0;: numéros et plages, p. ex. 3,20 ou 0-7,16&#xa0;; none pour aucun.</translation>
     </message>
     <message>
         <source>LIST</source>
@@ -64,18 +40,6 @@ nomme).</translation>
         <translation>argument inattendu «&#xa0;%1&#xa0;». Voir --help.</translation>
     </message>
     <message>
-        <source>--irq %1: the card offers %2</source>
-        <translation>--irq %1&#xa0;: la carte propose %2</translation>
-    </message>
-    <message>
-        <source>--address %1: not an address; give 1 to 8 hexadecimal digits, e.g. 2A0</source>
-        <translation>--address %1&#xa0;: pas une adresse&#xa0;; indiquez 1 à 8 chiffres hexadécimaux, p. ex. 2A0</translation>
-    </message>
-    <message>
-        <source>--filters %1: filters are 0 to %2, as a list such as 3,20 or 0-7,16</source>
-        <translation>--filters %1&#xa0;: les filtres vont de 0 à %2, en liste comme 3,20 ou 0-7,16</translation>
-    </message>
-    <message>
         <source>--irq %1: the window offers no such level</source>
         <translation>--irq %1&#xa0;: la fenêtre ne propose pas cette IRQ</translation>
     </message>
@@ -90,6 +54,83 @@ nomme).</translation>
     <message>
         <source>Show the program&apos;s version and exit.</source>
         <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>Shows the QUENLOR DQ-8800-RL I/O card and the jumpers to set on it.
+
+With --address, --irq or --filters the settings start entered, as if typed
+into the popups. With --jumpers or --sheet the program opens no window and
+needs no display: it writes what was asked for and ends.
+
+Exit status: 0 on success, 2 on a bad argument, a sheet that cannot be
+written or output that cannot be written (a message on standard error
+names it). A sheet is written whole or not at all: on failure an earlier
+file of that name is left as it was.</source>
+        <translation>Affiche la carte d&apos;E/S QUENLOR DQ-8800-RL et les cavaliers à y placer.
+
+Avec --address, --irq ou --filters, les réglages sont saisis d&apos;emblée, comme
+s&apos;ils avaient été tapés dans les fenêtres contextuelles. Avec --jumpers ou
+--sheet, le programme n&apos;ouvre aucune fenêtre et n&apos;a besoin d&apos;aucun affichage&#xa0;:
+il écrit ce qui est demandé et se termine.
+
+Code de sortie&#xa0;: 0 en cas de succès, 2 pour un argument erroné, une fiche
+ou une sortie qui ne peut pas être écrite (un message sur la sortie d&apos;erreur
+standard en donne la raison). Une fiche est écrite en entier ou pas du tout&#xa0;:
+en cas d&apos;échec, un fichier existant du même nom reste tel quel.</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>la valeur est vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a hexadecimal digit</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>more than 8 digits after the leading zeros</source>
+        <translation>plus de 8 chiffres après les zéros de tête</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>there is no filter %1; the filters are 0 to %2</source>
+        <translation>il n&apos;y a pas de filtre %1&#xa0;; les filtres vont de 0 à %2</translation>
+    </message>
+    <message>
+        <source>an empty item in the list; give numbers and ranges such as 3,20 or 0-7,16</source>
+        <translation>un élément vide dans la liste&#xa0;; indiquez des numéros et des plages comme 3,20 ou 0-7,16</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a range; give a range as 0-7</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une plage&#xa0;; indiquez une plage sous la forme 0-7</translation>
+    </message>
+    <message>
+        <source>dq8800-setup: write error: %1
+</source>
+        <translation>dq8800-setup&#xa0;: erreur d&apos;écriture&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>Filters to enable, 0 to 31: numbers and ranges, e.g. 3,20 or 0-7,16; none (or an empty list) for none.</source>
+        <translation>Filtres à activer, de 0 à 31&#xa0;: numéros et plages, p. ex. 3,20 ou 0-7,16&#xa0;; none (ou une liste vide) pour aucun.</translation>
+    </message>
+    <message>
+        <source>--irq %1: not a level; the card offers %2</source>
+        <translation>--irq %1&#xa0;: pas une IRQ&#xa0;; la carte propose %2</translation>
+    </message>
+    <message>
+        <source>--irq %1: the card has no IRQ %2; it offers %3</source>
+        <translation>--irq %1&#xa0;: la carte n&apos;a pas d&apos;IRQ %2&#xa0;; elle propose %3</translation>
+    </message>
+    <message>
+        <source>--address %1: %2; give 1 to 8 hexadecimal digits, e.g. 2A0</source>
+        <translation>--address %1&#xa0;: %2&#xa0;; indiquez 1 à 8 chiffres hexadécimaux, p. ex. 2A0</translation>
+    </message>
+    <message>
+        <source>--filters %1: %2</source>
+        <translation>--filters %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -148,6 +189,26 @@ nomme).</translation>
     <message>
         <source>the printing module&apos;s folder is not absolute</source>
         <translation>le dossier du module d&apos;impression n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>Ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>N° de série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set by:</source>
+        <translation>Réglé par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -589,6 +650,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>In use on %1 by %2</source>
+        <translation>Utilisé sur %1 par %2</translation>
     </message>
 </context>
 <context>
