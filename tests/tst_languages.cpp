@@ -5,12 +5,14 @@
 #include "languages.h"
 #include "mainformfixture.h"
 #include "popupform.h"
+#include "setupaccessibility.h"
 #include "setupsupporter.h"
 #include "techform.h"
 #include "testmain.h"
 #include "tstatusbar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +69,11 @@ void CollectTexts(const QObject *object, const QString &path, QList<Text> &texts
         AddText(texts, path + QStringLiteral(":name"), widget->accessibleName());
         AddText(texts, path + QStringLiteral(":description"), widget->accessibleDescription());
         AddText(texts, path + QStringLiteral(":tip"), widget->toolTip());
+        // What a screen reader is told, the components' own accessible kinds included.
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget))) {
+            AddText(texts, path + QStringLiteral(":spoken-name"), accessible->text(QAccessible::Name));
+            AddText(texts, path + QStringLiteral(":spoken-description"), accessible->text(QAccessible::Description));
+        }
     }
     if (const auto *label = qobject_cast<const QLabel *>(object))
         AddText(texts, path, label->text());
@@ -258,6 +265,7 @@ private slots:
 
 void TestLanguages::initTestCase()
 {
+    InstallSetupAccessibility();
     Languages::Install();
 }
 
