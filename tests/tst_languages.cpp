@@ -225,6 +225,7 @@ struct Run
 {
     int ExitCode = -1;
     QString Out;
+    QString Err;
 };
 
 // The program with the test's own language settings.
@@ -241,6 +242,7 @@ Run RunProgram(const QStringList &arguments)
         return run;
     run.ExitCode = process.exitCode();
     run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 
@@ -400,6 +402,15 @@ void TestLanguages::commandLineSpeaksTheLanguage()
     QCOMPARE(jumpers.ExitCode, 0);
     QVERIFY2(jumpers.Out.contains(TMainForm::tr("Filters on: %1").arg(3)), qPrintable(jumpers.Out));
     QVERIFY2(jumpers.Out.contains(JumperSheet::tr("%1 closed").arg(QStringLiteral("F3"))), qPrintable(jumpers.Out));
+
+    // A refusal, in the language, with the card's own list.
+    const Run refused = RunProgram({QStringLiteral("--jumpers"), QStringLiteral("--irq"), QStringLiteral("8")});
+    QCOMPARE(refused.ExitCode, 2);
+    const QString expected = CommandLine::tr("--irq %1: the card has no IRQ %2; it offers %3")
+                                 .arg(QStringLiteral("8"))
+                                 .arg(8)
+                                 .arg(QStringLiteral("none, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15"));
+    QVERIFY2(refused.Err.contains(expected), qPrintable(refused.Err));
 }
 
 void TestLanguages::sheetSpeaksTheLanguage()
