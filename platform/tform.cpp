@@ -62,6 +62,12 @@ int TForm::Top() const
     return FFrame ? FFrame->y() : frameGeometry().y();
 }
 
+// Its controls go after it, and the keyboard moves as they go: no longer its business.
+TForm::~TForm()
+{
+    disconnect(FFocusFollowing);
+}
+
 QSize TForm::FrameExtra() const
 {
     if (FFrame)
@@ -120,10 +126,15 @@ void TForm::EmbedInOwnerWindow()
     InstallEmbeddedFormAccessibility();
     const bool shown = !isHidden();
     FFrame = new TFormFrame(this, mainWindow);
-    // It goes with its owner, as a window that the owner owns does.
-    connect(owner, &QObject::destroyed, FFrame, [frame = FFrame.data()] { delete frame; });
+    // It goes with its owner, as a window that the owner owns does; later,
+    // as whoever is deleting the owner may hold a list with the frame in it.
+    connect(owner, &QObject::destroyed, FFrame, [frame = FFrame.data()] {
+        frame->hide();
+        frame->deleteLater();
+    });
     // Activation is the main window's: the form is active while it holds the keyboard.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { FollowFocus(now); });
+    FFocusFollowing = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget *, QWidget *now) { FollowFocus(now); });
     if (shown)
         show();
 }

@@ -21,6 +21,7 @@ public:
     static constexpr QSize AssumedFrame{8, 27};
 
     explicit TForm(QWidget *owner, Qt::WindowFlags flags = Qt::Window);
+    ~TForm() override;
     Q_DISABLE_COPY_MOVE(TForm)
 
     /// Outer frame on the screen, title bar and border included.
@@ -71,6 +72,7 @@ private:
     void FocusInside();
 
     QPointer<TFormFrame> FFrame;
+    QMetaObject::Connection FFocusFollowing;
     QPointer<QWidget> FLastFocus;
     bool FEmbeddedActive = false;
 };
