@@ -8,6 +8,7 @@
 #include "radiopanel.h"
 #include "tbutton.h"
 #include "tmemo.h"
+#include "windowsystem.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,7 +40,7 @@ void TBoardHighlight::ShowPopup()
         FPopup->Raise();
         return;
     }
-    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QWidgetList windows = ProgramWindows();
     for (const QWidget *window : windows) {
         if (IsForm(window) && window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
             return;

@@ -70,6 +70,20 @@ void ShowInFront(QWidget *window)
     window->activateWindow();
 }
 
+QList<QWidget *> ProgramWindows()
+{
+    const QWidgetList topLevel = QApplication::topLevelWidgets();
+    QWidgetList windows = topLevel;
+    for (const QWidget *window : topLevel) {
+        const auto forms = window->findChildren<TForm *>();
+        for (TForm *form : forms) {
+            if (form->Embedded())
+                windows << form;
+        }
+    }
+    return windows;
+}
+
 bool WindowSystemPlacesWindows()
 {
     if (PlacementOverride)

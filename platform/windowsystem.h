@@ -13,6 +13,10 @@ class QWidget;
 /// without a window.
 void ShowInFront(QWidget *window);
 
+/// The program's windows: the top-level ones and the forms shown inside a
+/// main window.
+QList<QWidget *> ProgramWindows();
+
 /// Whether the window system lets the program place its top-level windows.
 /// A Wayland compositor places them itself.
 bool WindowSystemPlacesWindows();

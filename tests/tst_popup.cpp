@@ -114,6 +114,7 @@ private slots:
     void pinningAgainFocusesTheLastControl_data();
     void pinningAgainFocusesTheLastControl();
     void activationBrightensTheLinkGroup();
+    void linkedHighlightsShareOnePopup_data();
     void linkedHighlightsShareOnePopup();
     void formWithSameCaptionAndTagStopsTheBuild();
     void onlyFormsStopTheBuild();
@@ -431,8 +432,18 @@ void TestPopup::activationBrightensTheLinkGroup()
     QVERIFY(screen.highlight->Lit());
 }
 
+void TestPopup::linkedHighlightsShareOnePopup_data()
+{
+    QTest::addColumn<bool>("inMainWindow");
+    QTest::newRow("own window") << false;
+    QTest::newRow("in the main window") << true;
+}
+
 void TestPopup::linkedHighlightsShareOnePopup()
 {
+    QFETCH(bool, inMainWindow);
+    OverrideWindowPlacement(!inMainWindow);
+    const auto ownPlacement = qScopeGuard([] { OverrideWindowPlacement(std::nullopt); });
     BaseScreen screen;
     auto *twin = screen.AddHighlight("Twin", "&Base Address", htSettings, screen.panel, QRect(10, 10, 40, 40));
     QVERIFY(screen.Show());
