@@ -4,7 +4,8 @@ see waylandsession.py) natively, as Qt's wayland platform does wherever
 qt6-wayland is installed, and uses it as a person would: the Help window
 stays above the main window, Start opens the Base Address popup at its place
 with the keyboard in it, a hovered popup closes when the pointer leaves its
-marker and, entered, when it leaves the popup, and File > Exit ends it.
+marker and, entered, when it leaves the popup, the Settings menu opens a popup
+with the keyboard in it, and File > Exit ends it.
 
 usage: wayland.py PROGRAM SHOTS_FOLDER   (as root; exit status 77: skipped)
 """
@@ -134,6 +135,22 @@ def hover(screen):
                           % (caption, "it" if into_popup else "its marker"))
 
 
+def menu_opens_with_the_keyboard(screen):
+    """A popup opened again from the menu by the keyboard takes the keyboard
+    back where it was: on Done, pressed last, which Space presses now."""
+    desktop = screen.desktop
+    desktop.click(*screen.away())
+    desktop.keys("alt+s", "b")
+    wait_until("the Base Address popup at its place", lambda: screen.shown("Base Address"), 5)
+    desktop.shot("06-menu-base-address")
+    desktop.keys("space")
+    try:
+        wait_until("the popup to close", lambda: not screen.shown("Base Address"), 2)
+    except Failure:
+        desktop.shot("06-failed-space")
+        raise Failure("Space did not press Done in the Base Address popup opened from the menu")
+
+
 def exit_by_menu(screen):
     desktop = screen.desktop
     desktop.click(*screen.away())
@@ -149,6 +166,7 @@ def run(program_path, shots):
             screen = Screen(desktop, program)
             start_and_type(screen)
             hover(screen)
+            menu_opens_with_the_keyboard(screen)
             exit_by_menu(screen)
         except Exception:
             try:
