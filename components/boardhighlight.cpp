@@ -7,7 +7,6 @@
 #include "tapplication.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QPainter>
 #include <QTimer>
 
@@ -176,7 +175,7 @@ void TBoardHighlight::MouseLeave(int fromLinked)
     if (!FLit)
         return;
     if (FPopup && !FPinned) {
-        if (FPopup->frameGeometry().contains(QCursor::pos())) {
+        if (FPopup->PointerInside()) {
             FPopup->SetCloseOnLeave(true);
             Pin();
         } else {
@@ -216,8 +215,7 @@ void TBoardHighlight::PinAndFocus()
         return;
     FPinned = true;
     CheckMenuItem(true);
-    FPopup->raise();
-    FPopup->activateWindow();
+    FPopup->BringToFront();
 }
 
 void TBoardHighlight::SetPopupActive(bool active, bool propagate)
@@ -364,7 +362,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    // The pointer never left: a menu's pointer grab has ended over the marker.
+    // Back before the leaving was decided, or a menu's pointer grab has
+    // ended over the marker: the pointer never left.
+    FLeaveTimer.stop();
     if (FPointerInside)
         return;
     FPointerInside = true;
@@ -375,17 +375,33 @@ void TBoardHighlight::leaveEvent(QEvent *)
 {
     // A menu that opens grabs the pointer, which still rests on the marker:
     // whether it left is decided once the menus are gone.
-    if (QApplication::activePopupWidget() || UnderPointer()) {
+    if (QApplication::activePopupWidget()) {
         QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
         return;
     }
-    FPointerInside = false;
-    MouseLeave(0);
+    StartLeaving();
 }
 
-bool TBoardHighlight::UnderPointer() const
+// Where the pointer went is told by the enter event of the widget it went to,
+// which may come a little after this leave (from another window): the
+// decision waits for it.
+void TBoardHighlight::StartLeaving()
 {
-    return QApplication::widgetAt(QCursor::pos()) == this;
+    if (!FLeaveTimer.isActive())
+        FLeaveTimer.start(LeaveDecisionDelay, this);
+}
+
+void TBoardHighlight::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != FLeaveTimer.timerId()) {
+        TGraphicControl::timerEvent(event);
+        return;
+    }
+    FLeaveTimer.stop();
+    if (!FPointerInside)
+        return;
+    FPointerInside = false;
+    MouseLeave(0);
 }
 
 void TBoardHighlight::FollowPointerAfterMenu()
@@ -394,10 +410,10 @@ void TBoardHighlight::FollowPointerAfterMenu()
         menu->installEventFilter(this);
         return;
     }
-    if (FPointerInside && !UnderPointer()) {
-        FPointerInside = false;
-        MouseLeave(0);
-    }
+    // The enter event that ends the grab over the marker may come before
+    // this or after it.
+    if (FPointerInside && !underMouse())
+        StartLeaving();
 }
 
 bool TBoardHighlight::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 #include "tgraphiccontrol.h"
 #include "tmainmenu.h"
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -102,9 +103,13 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
-    bool UnderPointer() const;
+    /// How long a leave waits for the enter event of where the pointer went.
+    static constexpr int LeaveDecisionDelay = 100;
+
+    void StartLeaving();
     void FollowPointerAfterMenu();
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
@@ -145,6 +150,7 @@ private:
     /// Where the pointer really is, which a menu's pointer grab hides from the
     /// enter and leave events.
     bool FPointerInside = false;
+    QBasicTimer FLeaveTimer;
     bool FReportedShown = false;
     bool FReportedPinned = false;
 };

@@ -39,6 +39,7 @@ protected:
 
 private:
     void CheckFrameKnown();
+    void CloseIfLeft();
 
     QPointer<TBoardHighlight> FHighlight;
     bool FCloseOnLeave = false;
