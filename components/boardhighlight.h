@@ -44,8 +44,12 @@ public:
     THighlightType HighlightType() const { return FHighlightType; }
     void SetHighlightType(THighlightType type);
     TRadioPanel *RadioPanel() const { return FRadioPanel; }
-    void SetRadioPanel(TRadioPanel *panel);
+    /// Answers whether `panel` is the marker's panel now. A panel that another,
+    /// unlinked marker of the same parent holds is refused: RadioPanel keeps its
+    /// value, and a warning (an error box in design state) says so.
+    bool SetRadioPanel(TRadioPanel *panel);
     QString Title() const { return FTitle; }
+    /// After the first paint the marker's menu entry follows the new title.
     void SetTitle(const QString &title);
 
     QString CaptionText() const { return FCaptionText; }
@@ -121,6 +125,7 @@ private:
     QString GroupCaption() const;
     TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
     TMenuItem *CreateHighlightItem(QObject *owner);
+    void RetitleMenuItem(const QString &oldTitle);
     void StepTo(int offset);
 
     QImage FDimBitmap;

@@ -7,6 +7,8 @@
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 
+#include <algorithm>
+
 namespace {
 
 struct GroupSpec
@@ -38,6 +40,23 @@ TMenuItem *FindItem(const TMenuItem *group, const QString &caption, int *index)
     return nullptr;
 }
 
+// The first item titled `title` in a group captioned `groupCaption`.
+TMenuItem *FindEntry(const TMainMenu *menu, const QString &groupCaption, const QString &title, int *index, int *count)
+{
+    const TMenuItem *bar = menu->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const TMenuItem *group = bar->Items(i);
+        if (group->Caption() != groupCaption)
+            continue;
+        if (TMenuItem *item = FindItem(group, title, index)) {
+            if (count)
+                *count = group->Count();
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString TBoardHighlight::GroupCaption() const
@@ -47,19 +66,7 @@ QString TBoardHighlight::GroupCaption() const
 
 TMenuItem *TBoardHighlight::FindGroupItem(int *index, int *count) const
 {
-    const TMenuItem *bar = FLinkedMenu->Items();
-    const QString caption = GroupCaption();
-    for (int i = 0; i < bar->Count(); ++i) {
-        const TMenuItem *group = bar->Items(i);
-        if (group->Caption() != caption)
-            continue;
-        if (TMenuItem *item = FindItem(group, FTitle, index)) {
-            if (count)
-                *count = group->Count();
-            return item;
-        }
-    }
-    return nullptr;
+    return FindEntry(FLinkedMenu, GroupCaption(), FTitle, index, count);
 }
 
 TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
@@ -72,6 +79,31 @@ TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
     item->SetCaption(FTitle);
     item->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
     return item;
+}
+
+// After the first paint: the entry is renamed in place while no other marker
+// of the group still goes by the old title, dropped where the new title
+// already has one; else the marker gets an entry of its own.
+void TBoardHighlight::RetitleMenuItem(const QString &oldTitle)
+{
+    if (!FLinkedMenu)
+        return;
+    TMenuItem *entry = FindEntry(FLinkedMenu, GroupCaption(), oldTitle, nullptr, nullptr);
+    const QObjectList siblings = parent()->children();
+    const bool oldTitleInUse = std::any_of(siblings.cbegin(), siblings.cend(), [&](const QObject *child) {
+        const auto *other = qobject_cast<const TBoardHighlight *>(child);
+        return other && other != this && other->FHighlightType == FHighlightType && other->FTitle == oldTitle;
+    });
+    if (entry && !oldTitleInUse) {
+        if (!FTitle.isEmpty() && !FindGroupItem()) {
+            entry->SetCaption(FTitle);
+            entry->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
+            return;
+        }
+        delete entry;
+    }
+    RegisterMenuItem();
+    CheckMenuItem(PopupPinned());
 }
 
 void TBoardHighlight::RegisterMenuItem()
