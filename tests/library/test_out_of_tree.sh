@@ -48,7 +48,7 @@ if command -v pkg-config >/dev/null 2>&1; then
     cflags=$(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags setupctrls) || fail "pkg-config --cflags"
     libs=$(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --libs setupctrls) || fail "pkg-config --libs"
     # Relocated with the staging folder: the paths it names are there.
-    [ -f "$(echo "$cflags" | sed -n 's/^-I\([^ ]*\).*/\1/p')/SetupCtrls.h" ] || fail "pkg-config names no header folder: $cflags"
+    [ -f "$(echo "$cflags" | sed -n 's/^[^I]*-I\([^ ]*\).*/\1/p')/SetupCtrls.h" ] || fail "pkg-config names no header folder: $cflags"
     [ -f "$(echo "$libs" | sed -n 's/^-L\([^ ]*\).*/\1/p')/libSetupCtrls.a" ] || fail "pkg-config names no library folder: $libs"
     # What it names links, in an order that static libraries accept.
     cat >"$work/pkgconfig.cpp" <<'SOURCE'
