@@ -26,7 +26,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr --component dev >/dev/null
 
 # Only the libraries: the program itself belongs to its own package.
 [ ! -e "$prefix/bin" ] || fail "the dev part installs programs: $(ls "$prefix/bin")"
-for library in SetupCtrls SetupCtrlsPlatform SetupCtrlsDriver SetupCtrlsAdvisor; do
+for library in SetupCtrls SetupCtrlsPlatform SetupCtrlsRichText SetupCtrlsDriver SetupCtrlsAdvisor; do
     ls "$prefix"/lib*/lib$library.a "$prefix"/lib/*/lib$library.a 2>/dev/null | grep -q . \
         || fail "lib$library.a not installed"
 done
