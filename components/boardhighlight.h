@@ -55,6 +55,8 @@ public:
     QString CaptionText() const { return FCaptionText; }
     QString NameStem() const { return FNameStem; }
     bool Lit() const { return FLit; }
+    /// The marker's own pin flag, which closing the popup leaves set; whether
+    /// the popup is pinned is PopupPinned().
     bool Pinned() const { return FPinned; }
     bool PopupActive() const { return FPopupActive; }
     bool BitmapsReady() const { return FBitmapsReady; }
