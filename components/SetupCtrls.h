@@ -27,6 +27,7 @@
 #include "tmenuitem.h"
 #include "tmessagebox.h"
 #include "tpicture.h"
+#include "trefusinggraphiccontrol.h"
 #include "windowsystem.h"
 
 // The components.

@@ -46,7 +46,7 @@ quint8 Blend(float base, float color, float t)
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
-    : TGraphicControl(parent)
+    : TRefusingGraphicControl(parent)
 {
     resize(65, 65);
     setMouseTracking(false);
@@ -160,6 +160,14 @@ bool TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
             other->LinkRadioPanel(panel);
     }
     return true;
+}
+
+std::optional<bool> TBoardHighlight::WriteOwnProperty(int index, void *value)
+{
+    static const int radioPanel = staticMetaObject.indexOfProperty("RadioPanel") - staticMetaObject.propertyOffset();
+    if (index != radioPanel)
+        return std::nullopt;
+    return SetRadioPanel(*static_cast<TRadioPanel **>(value));
 }
 
 void TBoardHighlight::MouseEnter(int fromLinked)

@@ -4,8 +4,8 @@
 #include "radiopanel.h"
 #include "setuptypes.h"
 #include "tform.h"
-#include "tgraphiccontrol.h"
 #include "tmainmenu.h"
+#include "trefusinggraphiccontrol.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +18,7 @@ class TPopupForm;
 /// lights it and shows its popup; clicking it pins the popup; it also has an
 /// entry in the main menu. Highlights with equal Title and type are linked and
 /// act as one marker.
-class TBoardHighlight : public TGraphicControl
+class TBoardHighlight : public TRefusingGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
@@ -46,7 +46,8 @@ public:
     TRadioPanel *RadioPanel() const { return FRadioPanel; }
     /// Answers whether `panel` is the marker's panel now. A panel that another,
     /// unlinked marker of the same parent holds is refused: RadioPanel keeps its
-    /// value, and a warning (an error box in design state) says so.
+    /// value, a warning (an error box in design state) says so, and
+    /// setProperty("RadioPanel", ...) answers false.
     bool SetRadioPanel(TRadioPanel *panel);
     QString Title() const { return FTitle; }
     /// After the first paint the marker's menu entry follows the new title.
@@ -104,6 +105,7 @@ public:
     void NextClick(QObject *sender);
 
 protected:
+    std::optional<bool> WriteOwnProperty(int index, void *value) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;

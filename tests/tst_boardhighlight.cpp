@@ -150,11 +150,17 @@ void TestBoardHighlight::radioPanelAssignment()
     auto *highlight = screen.AddHighlight("Marker", "&Base Address", htSettings, old);
     int boxes = 0;
     TApplication::SetMessageBoxResponder([&](const TMessageBoxRequest &) { return ++boxes, IDOK; });
-    // A refusal outside design state is told to the host's developer.
-    if (!accepted)
-        QTest::ignoreMessage(QtWarningMsg, "TBoardHighlight Marker: BasePanel has already been assigned to Owner.");
-    QCOMPARE(highlight->SetRadioPanel(panel), accepted);
-    QCOMPARE(highlight->RadioPanel(), accepted ? panel : old);
+    // Set directly and by name; a refusal outside design state is answered
+    // and told to the host's developer.
+    for (const bool byName : {false, true}) {
+        QVERIFY(highlight->SetRadioPanel(old));
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, "TBoardHighlight Marker: BasePanel has already been assigned to Owner.");
+        const bool taken = byName ? highlight->setProperty("RadioPanel", QVariant::fromValue(panel))
+                                  : highlight->SetRadioPanel(panel);
+        QCOMPARE(taken, accepted);
+        QCOMPARE(highlight->RadioPanel(), accepted ? panel : old);
+    }
     QCOMPARE(boxes, 0);
     highlight->SetRadioPanel(nullptr);
     QCOMPARE(highlight->RadioPanel(), nullptr);
