@@ -129,6 +129,8 @@ private:
     QString GroupCaption() const;
     TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
     TMenuItem *CreateHighlightItem(QObject *owner);
+    /// Caption, component name and click handler of this marker's item.
+    void NameHighlightItem(TMenuItem *item, QObject *owner);
     void RetitleMenuItem(const QString &oldTitle);
     void StepTo(int offset);
 

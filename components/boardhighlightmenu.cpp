@@ -72,13 +72,18 @@ TMenuItem *TBoardHighlight::FindGroupItem(int *index, int *count) const
 TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
 {
     auto *item = new TMenuItem(owner);
+    NameHighlightItem(item, owner);
+    return item;
+}
+
+void TBoardHighlight::NameHighlightItem(TMenuItem *item, QObject *owner)
+{
     // A title without a single letter leaves no stem; the item still needs a
     // valid component name.
     const QString stem = FNameStem.isEmpty() ? QStringLiteral("MenuItem") : FNameStem;
     Component::SetName(item, owner, Component::UniqueName(owner, stem));
     item->SetCaption(FTitle);
     item->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
-    return item;
 }
 
 // After the first paint: the entry is renamed in place while no other marker
@@ -86,18 +91,19 @@ TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
 // already has one; else the marker gets an entry of its own.
 void TBoardHighlight::RetitleMenuItem(const QString &oldTitle)
 {
-    if (!FLinkedMenu)
+    if (!FLinkedMenu || !ParentIsBoardImage())
         return;
     TMenuItem *entry = FindEntry(FLinkedMenu, GroupCaption(), oldTitle, nullptr, nullptr);
     const QObjectList siblings = parent()->children();
     const bool oldTitleInUse = std::any_of(siblings.cbegin(), siblings.cend(), [&](const QObject *child) {
-        const auto *other = qobject_cast<const TBoardHighlight *>(child);
-        return other && other != this && other->FHighlightType == FHighlightType && other->FTitle == oldTitle;
+        if (child == this || !Component::IsClass(child, "TBoardHighlight"))
+            return false;
+        const auto *other = static_cast<const TBoardHighlight *>(child);
+        return other->FHighlightType == FHighlightType && other->FTitle == oldTitle;
     });
     if (entry && !oldTitleInUse) {
         if (!FTitle.isEmpty() && !FindGroupItem()) {
-            entry->SetCaption(FTitle);
-            entry->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
+            NameHighlightItem(entry, FLinkedMenu->Owner());
             return;
         }
         delete entry;

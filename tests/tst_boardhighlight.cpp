@@ -318,6 +318,7 @@ void TestBoardHighlight::titleAfterFirstPaintReachesTheMenu()
         return;
     // The entry opens the renamed marker's popup and carries its check mark.
     TMenuItem *entry = group->Items(int(entries.indexOf(title)));
+    QVERIFY2(entry->objectName().startsWith(TBoardHighlight::MakeNameStem(title)), qPrintable(entry->objectName()));
     entry->Click();
     QTRY_VERIFY(last->PopupPinned());
     QVERIFY(entry->Checked());
