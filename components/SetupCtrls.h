@@ -1,9 +1,9 @@
 #pragma once
 
 /// The setup component set: the one header a card screen includes. It holds
-/// the components and the window-system layer under them (the application
-/// object, forms, controls, main menu); the conflict advisor has its own,
-/// SetupAdvisor.h.
+/// the components, the window-system layer under them (the application
+/// object, forms, controls, main menu) and the driver binding; the conflict
+/// advisor has its own, SetupAdvisor.h.
 
 // The window-system layer.
 #include "anchors.h"
@@ -29,6 +29,9 @@
 #include "tpicture.h"
 #include "trefusinggraphiccontrol.h"
 #include "windowsystem.h"
+
+// The binding of the card maker's driver library, which the supporter uses.
+#include "llqldevdrv.h"
 
 // The components.
 #include "boardhighlight.h"

@@ -31,6 +31,29 @@ rm -rf "$stage"
 mkdir -p "$work"
 DESTDIR=$stage cmake --install "$build" --prefix /usr --component dev >/dev/null
 
+# The two umbrella headers reach every installed header.
+include=$prefix/include/SetupCtrls
+reached=" SetupCtrls.h SetupAdvisor.h "
+queue="SetupCtrls.h SetupAdvisor.h"
+while [ -n "$queue" ]; do
+    set -- $queue
+    header=$1
+    shift
+    queue="$*"
+    for included in $(sed -n 's/^#include "\(.*\)"/\1/p' "$include/$header"); do
+        case "$reached" in
+        *" $included "*) ;;
+        *) reached="$reached$included " queue="$queue $included" ;;
+        esac
+    done
+done
+for header in "$include"/*.h; do
+    case "$reached" in
+    *" $(basename "$header") "*) ;;
+    *) fail "neither SetupCtrls.h nor SetupAdvisor.h reaches $(basename "$header")" ;;
+    esac
+done
+
 # Through the CMake package; the host sets no language standard itself.
 cmake -S "$host" -B "$work/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_PREFIX_PATH="$prefix" \
     ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher} >"$work/configure.log" 2>&1 \
