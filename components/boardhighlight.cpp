@@ -45,7 +45,7 @@ quint8 Blend(float base, float color, float t)
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
-    : TGraphicControl(parent)
+    : TRefusingGraphicControl(parent)
 {
     resize(65, 65);
     setMouseTracking(false);
@@ -80,9 +80,11 @@ void TBoardHighlight::SetTitle(const QString &title)
 {
     if (title == FTitle)
         return;
+    const QString oldTitle = FTitle;
     FTitle = title;
     FCaptionText = StripAmpersands(title);
     FNameStem = MakeNameStem(title);
+    RetitleMenuItem(oldTitle);
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType type)
@@ -121,13 +123,13 @@ QList<TBoardHighlight *> TBoardHighlight::LinkedHighlights() const
     return linked;
 }
 
-void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
+bool TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
 {
     if (panel == FRadioPanel)
-        return;
+        return true;
     if (!panel) {
         FRadioPanel = nullptr;
-        return;
+        return true;
     }
     if (QWidget *owner = parentWidget()) {
         for (QObject *child : owner->children()) {
@@ -136,16 +138,18 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
             auto *other = static_cast<TBoardHighlight *>(child);
             if (other->RadioPanel() != panel || IsLinkedTo(other))
                 continue;
+            const QString refusal =
+                QStringLiteral("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName());
             if (Component::Designing(owner))
-                TApplication::MessageBox(
-                    QStringLiteral("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
-                    QString(), MB_OK | MB_ICONERROR);
-            return;
+                TApplication::MessageBox(refusal, QString(), MB_OK | MB_ICONERROR);
+            else
+                qWarning().noquote() << QStringLiteral("TBoardHighlight %1: %2").arg(objectName(), refusal);
+            return false;
         }
     }
     FRadioPanel = panel;
     if (!Component::Designing(this) || Component::Loading(this))
-        return;
+        return true;
     for (TBoardHighlight *other : LinkedHighlights()) {
         if (other == this || other->RadioPanel() == panel)
             continue;
@@ -154,6 +158,15 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
         if (TApplication::MessageBox(question, QString(), MB_YESNO | MB_ICONQUESTION) == IDYES)
             other->LinkRadioPanel(panel);
     }
+    return true;
+}
+
+std::optional<bool> TBoardHighlight::WriteOwnProperty(int index, void *value)
+{
+    static const int radioPanel = staticMetaObject.indexOfProperty("RadioPanel") - staticMetaObject.propertyOffset();
+    if (index != radioPanel)
+        return std::nullopt;
+    return SetRadioPanel(*static_cast<TRadioPanel **>(value));
 }
 
 void TBoardHighlight::MouseEnter(int fromLinked)

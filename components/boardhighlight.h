@@ -4,8 +4,8 @@
 #include "radiopanel.h"
 #include "setuptypes.h"
 #include "tform.h"
-#include "tgraphiccontrol.h"
 #include "tmainmenu.h"
+#include "trefusinggraphiccontrol.h"
 
 #include <QBasicTimer>
 #include <QColor>
@@ -19,7 +19,7 @@ class TPopupForm;
 /// lights it and shows its popup; clicking it pins the popup; it also has an
 /// entry in the main menu. Highlights with equal Title and type are linked and
 /// act as one marker.
-class TBoardHighlight : public TGraphicControl
+class TBoardHighlight : public TRefusingGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
@@ -45,13 +45,20 @@ public:
     THighlightType HighlightType() const { return FHighlightType; }
     void SetHighlightType(THighlightType type);
     TRadioPanel *RadioPanel() const { return FRadioPanel; }
-    void SetRadioPanel(TRadioPanel *panel);
+    /// Answers whether `panel` is the marker's panel now. A panel that another,
+    /// unlinked marker of the same parent holds is refused: RadioPanel keeps its
+    /// value, a warning (an error box in design state) says so, and
+    /// setProperty("RadioPanel", ...) answers false.
+    bool SetRadioPanel(TRadioPanel *panel);
     QString Title() const { return FTitle; }
+    /// After the first paint the marker's menu entry follows the new title.
     void SetTitle(const QString &title);
 
     QString CaptionText() const { return FCaptionText; }
     QString NameStem() const { return FNameStem; }
     bool Lit() const { return FLit; }
+    /// The marker's own pin flag, which closing the popup leaves set; whether
+    /// the popup is pinned is PopupPinned().
     bool Pinned() const { return FPinned; }
     bool PopupActive() const { return FPopupActive; }
     bool BitmapsReady() const { return FBitmapsReady; }
@@ -99,6 +106,7 @@ public:
     void NextClick(QObject *sender);
 
 protected:
+    std::optional<bool> WriteOwnProperty(int index, void *value) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -126,6 +134,9 @@ private:
     QString GroupCaption() const;
     TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
     TMenuItem *CreateHighlightItem(QObject *owner);
+    /// Caption, component name and click handler of this marker's item.
+    void NameHighlightItem(TMenuItem *item, QObject *owner);
+    void RetitleMenuItem(const QString &oldTitle);
     void StepTo(int offset);
 
     QImage FDimBitmap;

@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
 libgl-dev libqt6gui6 libfontconfig-dev fonts-dejavu-core fonts-wine \
-desktop-file-utils appstream lintian dpkg-dev doxygen \
+desktop-file-utils appstream lintian dpkg-dev doxygen pkgconf \
 python3 xvfb openbox xdotool imagemagick xclip x11-utils poppler-utils \
 sway wtype grim qt6-wayland xwayland \
 dbus-daemon at-spi2-core python3-pyatspi orca python3-speechd \
