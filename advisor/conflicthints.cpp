@@ -5,9 +5,19 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
-const quint32 BlockSize = 8;
+const quint32 SmallestBlock = 8;
+
+// A card answers at every port whose decoded bits match, so the undecoded bits
+// below the lowest decoded one span its block.
+quint32 BlockSize(quint32 decodedBits)
+{
+    const quint32 lowestDecoded = decodedBits & (~decodedBits + 1);
+    return std::max(lowestDecoded, SmallestBlock);
+}
 
 // The decimal digits that end the text, as a number.
 std::optional<int> TrailingNumber(const QString &text)
@@ -35,10 +45,11 @@ ConflictHints::ConflictHints(HostResources host)
 {
 }
 
-QString ConflictHints::AddressHint(quint32 address)
+QString ConflictHints::AddressHint(quint32 address, quint32 decodedBits)
 {
-    const quint32 first = address & ~(BlockSize - 1);
-    const quint32 last = first + BlockSize - 1;
+    const quint32 size = BlockSize(decodedBits);
+    const quint32 first = address & decodedBits & ~(size - 1);
+    const quint32 last = first + size - 1;
     return QCoreApplication::translate("ConflictHints", "Uses %1-%2 (hex): %3")
                .arg(FormatHex(first), FormatHex(last), StandardPc::PortUse(first, last))
            + InUseHere(FHost.PortUsers(first, last));
@@ -58,7 +69,7 @@ QString ConflictHints::InterruptHint(std::optional<int> line)
 QString ConflictHints::TypedAddressHint(const QString &text, quint32 decodedBits)
 {
     const std::optional<quint32> address = ParseHexAddress(text);
-    return address ? AddressHint(*address & decodedBits) : QString();
+    return address ? AddressHint(*address, decodedBits) : QString();
 }
 
 QString ConflictHints::ChosenInterruptHint(const QString &item)

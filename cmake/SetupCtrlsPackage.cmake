@@ -29,7 +29,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/SetupCtrlsConfig.cmake.i
     ${PROJECT_BINARY_DIR}/SetupCtrlsConfig.cmake
     INSTALL_DESTINATION ${SETUP_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/SetupCtrlsConfigVersion.cmake
-    VERSION ${PROJECT_VERSION}
+    VERSION ${SETUP_PACKAGE_VERSION}
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/SetupCtrlsConfig.cmake ${PROJECT_BINARY_DIR}/SetupCtrlsConfigVersion.cmake
     DESTINATION ${SETUP_PACKAGE_DIR}
@@ -66,7 +66,7 @@ find_package(Doxygen QUIET)
 if(DOXYGEN_FOUND)
     get_property(published_headers GLOBAL PROPERTY SETUP_PUBLISHED_HEADERS)
     set(DOXYGEN_PROJECT_NAME SetupCtrls)
-    set(DOXYGEN_PROJECT_NUMBER ${PROJECT_VERSION})
+    set(DOXYGEN_PROJECT_NUMBER ${SETUP_PACKAGE_VERSION})
     set(DOXYGEN_PROJECT_BRIEF "Jumper-setup components for plug-in I/O cards")
     set(DOXYGEN_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/reference)
     set(DOXYGEN_USE_MDFILE_AS_MAINPAGE ${PROJECT_SOURCE_DIR}/docs/reference.md)

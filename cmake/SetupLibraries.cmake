@@ -4,6 +4,11 @@
 # find_package(SetupCtrls) reads is written by SetupCtrlsPackage.cmake.
 include(GNUInstallDirs)
 
+# The libraries' own version, apart from the program's: what
+# find_package(SetupCtrls 1.0) and pkg-config compare. A minor step keeps every
+# host of the same major version building.
+set(SETUP_PACKAGE_VERSION 1.1.0)
+
 set(SETUP_PUBLISHED_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls)
 # The multiarch folder where the system has one (/usr/lib/x86_64-linux-gnu),
 # also under other prefixes: the linker, pkg-config and CMake search it there.
@@ -30,6 +35,8 @@ function(setup_publish_library target name)
         OUTPUT_NAME ${file_name}
         PUBLIC_HEADER "${headers}")
     target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${SETUP_PUBLISHED_INCLUDEDIR}>)
+    # The published headers are C++20 (using enum): a host compiles as such.
+    target_compile_features(${target} PUBLIC cxx_std_20)
     add_library(SetupCtrls::${name} ALIAS ${target})
     install(TARGETS ${target} EXPORT SetupCtrlsTargets
         ARCHIVE DESTINATION ${SETUP_LIBDIR} COMPONENT dev

@@ -7,7 +7,6 @@
 #include "tapplication.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QPainter>
 #include <QTimer>
 
@@ -46,7 +45,7 @@ quint8 Blend(float base, float color, float t)
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
-    : TGraphicControl(parent)
+    : TRefusingGraphicControl(parent)
 {
     resize(65, 65);
     setMouseTracking(false);
@@ -86,9 +85,11 @@ void TBoardHighlight::SetTitle(const QString &title, const QString &untranslated
 {
     if (title == FTitle)
         return;
+    const QString oldTitle = FTitle;
     FTitle = title;
     FCaptionText = StripAmpersands(title);
     FNameStem = MakeNameStem(untranslatedTitle);
+    RetitleMenuItem(oldTitle);
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType type)
@@ -127,13 +128,13 @@ QList<TBoardHighlight *> TBoardHighlight::LinkedHighlights() const
     return linked;
 }
 
-void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
+bool TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
 {
     if (panel == FRadioPanel)
-        return;
+        return true;
     if (!panel) {
         FRadioPanel = nullptr;
-        return;
+        return true;
     }
     if (QWidget *owner = parentWidget()) {
         for (QObject *child : owner->children()) {
@@ -142,16 +143,18 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
             auto *other = static_cast<TBoardHighlight *>(child);
             if (other->RadioPanel() != panel || IsLinkedTo(other))
                 continue;
+            const QString refusal =
+                tr("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName());
             if (Component::Designing(owner))
-                TApplication::MessageBox(
-                    tr("%1 has already been assigned to %2.").arg(panel->objectName(), other->objectName()),
-                    QString(), MB_OK | MB_ICONERROR);
-            return;
+                TApplication::MessageBox(refusal, QString(), MB_OK | MB_ICONERROR);
+            else
+                qWarning().noquote() << QStringLiteral("TBoardHighlight %1: %2").arg(objectName(), refusal);
+            return false;
         }
     }
     FRadioPanel = panel;
     if (!Component::Designing(this) || Component::Loading(this))
-        return;
+        return true;
     for (TBoardHighlight *other : LinkedHighlights()) {
         if (other == this || other->RadioPanel() == panel)
             continue;
@@ -160,6 +163,15 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
         if (TApplication::MessageBox(question, QString(), MB_YESNO | MB_ICONQUESTION) == IDYES)
             other->LinkRadioPanel(panel);
     }
+    return true;
+}
+
+std::optional<bool> TBoardHighlight::WriteOwnProperty(int index, void *value)
+{
+    static const int radioPanel = staticMetaObject.indexOfProperty("RadioPanel") - staticMetaObject.propertyOffset();
+    if (index != radioPanel)
+        return std::nullopt;
+    return SetRadioPanel(*static_cast<TRadioPanel **>(value));
 }
 
 void TBoardHighlight::MouseEnter(int fromLinked)
@@ -181,7 +193,7 @@ void TBoardHighlight::MouseLeave(int fromLinked)
     if (!FLit)
         return;
     if (FPopup && !FPinned) {
-        if (FPopup->frameGeometry().contains(QCursor::pos())) {
+        if (FPopup->PointerInside()) {
             FPopup->SetCloseOnLeave(true);
             Pin();
         } else {
@@ -221,8 +233,7 @@ void TBoardHighlight::PinAndFocus()
         return;
     FPinned = true;
     CheckMenuItem(true);
-    FPopup->raise();
-    FPopup->activateWindow();
+    FPopup->BringToFront();
 }
 
 void TBoardHighlight::SetPopupActive(bool active, bool propagate)
@@ -369,7 +380,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    // The pointer never left: a menu's pointer grab has ended over the marker.
+    // Back before the leaving was decided, or a menu's pointer grab has
+    // ended over the marker: the pointer never left.
+    FLeaveTimer.stop();
     if (FPointerInside)
         return;
     FPointerInside = true;
@@ -380,17 +393,33 @@ void TBoardHighlight::leaveEvent(QEvent *)
 {
     // A menu that opens grabs the pointer, which still rests on the marker:
     // whether it left is decided once the menus are gone.
-    if (QApplication::activePopupWidget() || UnderPointer()) {
+    if (QApplication::activePopupWidget()) {
         QTimer::singleShot(0, this, &TBoardHighlight::FollowPointerAfterMenu);
         return;
     }
-    FPointerInside = false;
-    MouseLeave(0);
+    StartLeaving();
 }
 
-bool TBoardHighlight::UnderPointer() const
+// Where the pointer went is told by the enter event of the widget it went to,
+// which may come a little after this leave (from another window): the
+// decision waits for it.
+void TBoardHighlight::StartLeaving()
 {
-    return QApplication::widgetAt(QCursor::pos()) == this;
+    if (!FLeaveTimer.isActive())
+        FLeaveTimer.start(LeaveDecisionDelay, this);
+}
+
+void TBoardHighlight::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != FLeaveTimer.timerId()) {
+        TGraphicControl::timerEvent(event);
+        return;
+    }
+    FLeaveTimer.stop();
+    if (!FPointerInside)
+        return;
+    FPointerInside = false;
+    MouseLeave(0);
 }
 
 void TBoardHighlight::FollowPointerAfterMenu()
@@ -399,10 +428,10 @@ void TBoardHighlight::FollowPointerAfterMenu()
         menu->installEventFilter(this);
         return;
     }
-    if (FPointerInside && !UnderPointer()) {
-        FPointerInside = false;
-        MouseLeave(0);
-    }
+    // The enter event that ends the grab over the marker may come before
+    // this or after it.
+    if (FPointerInside && !underMouse())
+        StartLeaving();
 }
 
 bool TBoardHighlight::eventFilter(QObject *watched, QEvent *event)

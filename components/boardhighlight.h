@@ -4,9 +4,10 @@
 #include "radiopanel.h"
 #include "setuptypes.h"
 #include "tform.h"
-#include "tgraphiccontrol.h"
 #include "tmainmenu.h"
+#include "trefusinggraphiccontrol.h"
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -18,7 +19,7 @@ class TPopupForm;
 /// lights it and shows its popup; clicking it pins the popup; it also has an
 /// entry in the main menu. Highlights with equal Title and type are linked and
 /// act as one marker.
-class TBoardHighlight : public TGraphicControl
+class TBoardHighlight : public TRefusingGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
@@ -44,8 +45,13 @@ public:
     THighlightType HighlightType() const { return FHighlightType; }
     void SetHighlightType(THighlightType type);
     TRadioPanel *RadioPanel() const { return FRadioPanel; }
-    void SetRadioPanel(TRadioPanel *panel);
+    /// Answers whether `panel` is the marker's panel now. A panel that another,
+    /// unlinked marker of the same parent holds is refused: RadioPanel keeps its
+    /// value, a warning (an error box in design state) says so, and
+    /// setProperty("RadioPanel", ...) answers false.
+    bool SetRadioPanel(TRadioPanel *panel);
     QString Title() const { return FTitle; }
+    /// After the first paint the marker's menu entry follows the new title.
     void SetTitle(const QString &title);
     /// A translated title whose menu item is still named after the program's
     /// own (English) one, so that component names do not change with the language.
@@ -54,6 +60,8 @@ public:
     QString CaptionText() const { return FCaptionText; }
     QString NameStem() const { return FNameStem; }
     bool Lit() const { return FLit; }
+    /// The marker's own pin flag, which closing the popup leaves set; whether
+    /// the popup is pinned is PopupPinned().
     bool Pinned() const { return FPinned; }
     bool PopupActive() const { return FPopupActive; }
     bool BitmapsReady() const { return FBitmapsReady; }
@@ -101,13 +109,18 @@ public:
     void NextClick(QObject *sender);
 
 protected:
+    std::optional<bool> WriteOwnProperty(int index, void *value) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
-    bool UnderPointer() const;
+    /// How long a leave waits for the enter event of where the pointer went.
+    static constexpr int LeaveDecisionDelay = 100;
+
+    void StartLeaving();
     void FollowPointerAfterMenu();
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
@@ -124,6 +137,9 @@ private:
     QString GroupCaption() const;
     TMenuItem *FindGroupItem(int *index = nullptr, int *count = nullptr) const;
     TMenuItem *CreateHighlightItem(QObject *owner);
+    /// Caption, component name and click handler of this marker's item.
+    void NameHighlightItem(TMenuItem *item, QObject *owner);
+    void RetitleMenuItem(const QString &oldTitle);
     void StepTo(int offset);
 
     QImage FDimBitmap;
@@ -148,6 +164,7 @@ private:
     /// Where the pointer really is, which a menu's pointer grab hides from the
     /// enter and leave events.
     bool FPointerInside = false;
+    QBasicTimer FLeaveTimer;
     bool FReportedShown = false;
     bool FReportedPinned = false;
 };

@@ -7,6 +7,8 @@
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 
+#include <algorithm>
+
 namespace {
 
 struct GroupSpec
@@ -42,6 +44,23 @@ TMenuItem *FindItem(const TMenuItem *group, const QString &caption, int *index)
     return nullptr;
 }
 
+// The first item titled `title` in a group captioned `groupCaption`.
+TMenuItem *FindEntry(const TMainMenu *menu, const QString &groupCaption, const QString &title, int *index, int *count)
+{
+    const TMenuItem *bar = menu->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const TMenuItem *group = bar->Items(i);
+        if (group->Caption() != groupCaption)
+            continue;
+        if (TMenuItem *item = FindItem(group, title, index)) {
+            if (count)
+                *count = group->Count();
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString TBoardHighlight::GroupCaption() const
@@ -51,31 +70,50 @@ QString TBoardHighlight::GroupCaption() const
 
 TMenuItem *TBoardHighlight::FindGroupItem(int *index, int *count) const
 {
-    const TMenuItem *bar = FLinkedMenu->Items();
-    const QString caption = GroupCaption();
-    for (int i = 0; i < bar->Count(); ++i) {
-        const TMenuItem *group = bar->Items(i);
-        if (group->Caption() != caption)
-            continue;
-        if (TMenuItem *item = FindItem(group, FTitle, index)) {
-            if (count)
-                *count = group->Count();
-            return item;
-        }
-    }
-    return nullptr;
+    return FindEntry(FLinkedMenu, GroupCaption(), FTitle, index, count);
 }
 
 TMenuItem *TBoardHighlight::CreateHighlightItem(QObject *owner)
 {
     auto *item = new TMenuItem(owner);
+    NameHighlightItem(item, owner);
+    return item;
+}
+
+void TBoardHighlight::NameHighlightItem(TMenuItem *item, QObject *owner)
+{
     // A title without a single letter leaves no stem; the item still needs a
     // valid component name.
     const QString stem = FNameStem.isEmpty() ? QStringLiteral("MenuItem") : FNameStem;
     Component::SetName(item, owner, Component::UniqueName(owner, stem));
     item->SetCaption(FTitle);
     item->OnClick = Bind(this, &TBoardHighlight::MenuItemClick);
-    return item;
+}
+
+// After the first paint: the entry is renamed in place while no other marker
+// of the group still goes by the old title, dropped where the new title
+// already has one; else the marker gets an entry of its own.
+void TBoardHighlight::RetitleMenuItem(const QString &oldTitle)
+{
+    if (!FLinkedMenu || !ParentIsBoardImage())
+        return;
+    TMenuItem *entry = FindEntry(FLinkedMenu, GroupCaption(), oldTitle, nullptr, nullptr);
+    const QObjectList siblings = parent()->children();
+    const bool oldTitleInUse = std::any_of(siblings.cbegin(), siblings.cend(), [&](const QObject *child) {
+        if (child == this || !Component::IsClass(child, "TBoardHighlight"))
+            return false;
+        const auto *other = static_cast<const TBoardHighlight *>(child);
+        return other->FHighlightType == FHighlightType && other->FTitle == oldTitle;
+    });
+    if (entry && !oldTitleInUse) {
+        if (!FTitle.isEmpty() && !FindGroupItem()) {
+            NameHighlightItem(entry, FLinkedMenu->Owner());
+            return;
+        }
+        delete entry;
+    }
+    RegisterMenuItem();
+    CheckMenuItem(PopupPinned());
 }
 
 void TBoardHighlight::RegisterMenuItem()

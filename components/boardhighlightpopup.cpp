@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tmemo.h"
 #include "tstatusbar.h"
+#include "windowsystem.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,10 +38,10 @@ void TBoardHighlight::ShowPopup()
         if (FPopup->isHidden())
             FPinned = false;
         FPopup->show();
-        FPopup->raise();
+        FPopup->Raise();
         return;
     }
-    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QWidgetList windows = ProgramWindows();
     for (const QWidget *window : windows) {
         if (IsForm(window) && window->windowTitle() == FCaptionText && Component::Tag(window) == int(FHighlightType))
             return;
@@ -88,9 +89,7 @@ void TBoardHighlight::BuildPopup()
         KeepPopupOnScreen();
     };
 
-    FPopup->show();
-    FPopup->raise();
-    FPopup->activateWindow();
+    FPopup->BringToFront();
     if (FRadioPanel)
         FRadioPanel->setFocus(Qt::OtherFocusReason);
     else if (auto *done = FPopup->findChild<TButton *>(QStringLiteral("DoneButton")))
@@ -114,7 +113,7 @@ void TBoardHighlight::PlacePopup(int panelLeft, int panelTop)
         shiftY = -(owner->height() + 38);
     }
     // The board's own left and top serve directly as screen coordinates.
-    FPopup->move(owner->x() - shiftX, owner->y() - shiftY);
+    FPopup->MoveTo(owner->x() - shiftX, owner->y() - shiftY);
 }
 
 void TBoardHighlight::KeepPopupOnScreen()
@@ -133,7 +132,7 @@ void TBoardHighlight::KeepPopupOnScreen()
         top = 0;
     else if (top + FPopup->Height() > display.height())
         top = display.height() - FPopup->Height();
-    FPopup->move(left, top);
+    FPopup->MoveTo(left, top);
 }
 
 void TBoardHighlight::CreatePopupChildren(int memoHeight)

@@ -2,7 +2,6 @@
 
 #include "boardhighlight.h"
 
-#include <QCursor>
 #include <QTimer>
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
@@ -27,12 +26,17 @@ void TPopupForm::hideEvent(QHideEvent *event)
 
 void TPopupForm::leaveEvent(QEvent *event)
 {
-    // Leaving towards one of its own controls or its frame is no leaving.
-    if (FCloseOnLeave && !frameGeometry().contains(QCursor::pos())) {
-        close();
-        return;
-    }
     TForm::leaveEvent(event);
+    // Leaving towards one of its own controls or its frame is no leaving:
+    // decided once the enter event of where the pointer went has come.
+    if (FCloseOnLeave)
+        QTimer::singleShot(0, this, &TPopupForm::CloseIfLeft);
+}
+
+void TPopupForm::CloseIfLeft()
+{
+    if (FCloseOnLeave && isVisible() && !PointerInside())
+        close();
 }
 
 void TPopupForm::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardhighlight.h"
 #include "tform.h"
 
 #include <QPointer>
@@ -7,7 +8,6 @@
 #include <functional>
 
 class QStatusBar;
-class TBoardHighlight;
 
 /// The always-on-top tool window in which a highlight shows its radio panel.
 /// Closing only hides it, so it comes back as the user left it.
@@ -39,6 +39,7 @@ protected:
 
 private:
     void CheckFrameKnown();
+    void CloseIfLeft();
 
     QPointer<TBoardHighlight> FHighlight;
     bool FCloseOnLeave = false;

@@ -77,6 +77,8 @@ public:
     void SetChannels(quint8 value) { FChannels = value; }
     bool ChangeButtons() const { return FChangeButtons; }
     void SetChangeButtons(bool value) { FChangeButtons = value; }
+    /// The card names a family: " Series" follows the card name in the header
+    /// line and the Help text. On by default; clear it for a single card.
     bool bSeries() const { return FbSeries; }
     void SetbSeries(bool value) { FbSeries = value; }
 

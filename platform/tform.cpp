@@ -1,9 +1,48 @@
 #include "tform.h"
 
 #include "anchors.h"
+#include "tformframe.h"
 #include "windowsystem.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+
+namespace {
+
+// A form inside the main window is still a window to a screen reader, named
+// by its caption, as it is where it has a window of its own.
+class EmbeddedFormAccessible : public QAccessibleWidget
+{
+public:
+    explicit EmbeddedFormAccessible(QWidget *form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *EmbeddedFormFactory(const QString &, QObject *object)
+{
+    auto *form = qobject_cast<TForm *>(object);
+    return form && form->Embedded() ? new EmbeddedFormAccessible(form) : nullptr;
+}
+
+void InstallEmbeddedFormAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(EmbeddedFormFactory);
+    installed = true;
+}
+
+} // namespace
 
 TForm::TForm(QWidget *owner, Qt::WindowFlags flags)
     : QWidget(owner, flags | Qt::Window)
@@ -13,8 +52,26 @@ TForm::TForm(QWidget *owner, Qt::WindowFlags flags)
     setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 }
 
+int TForm::Left() const
+{
+    return FFrame ? FFrame->x() : frameGeometry().x();
+}
+
+int TForm::Top() const
+{
+    return FFrame ? FFrame->y() : frameGeometry().y();
+}
+
+// Its controls go after it, and the keyboard moves as they go: no longer its business.
+TForm::~TForm()
+{
+    disconnect(FFocusFollowing);
+}
+
 QSize TForm::FrameExtra() const
 {
+    if (FFrame)
+        return TFormFrame::Extra();
     // The window manager's frame is known only once the window is mapped;
     // until then assume a small tool-window frame.
     if (testAttribute(Qt::WA_WState_Created) && isVisible())
@@ -47,12 +104,118 @@ void TForm::SetClientSize(int width, int height)
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     SetOuterSize(width, height);
-    move(left, top);
+    MoveTo(left, top);
+}
+
+void TForm::MoveTo(int left, int top)
+{
+    if (!FFrame && isWindow() && !WindowSystemPlacesWindows())
+        EmbedInOwnerWindow();
+    if (FFrame)
+        FFrame->Place({left, top});
+    else
+        move(left, top);
+}
+
+void TForm::EmbedInOwnerWindow()
+{
+    QWidget *owner = parentWidget();
+    QWidget *mainWindow = owner ? owner->window() : nullptr;
+    if (!mainWindow || mainWindow == this)
+        return;
+    InstallEmbeddedFormAccessibility();
+    const bool shown = !isHidden();
+    FFrame = new TFormFrame(this, mainWindow);
+    // It goes with its owner, as a window that the owner owns does; later,
+    // as whoever is deleting the owner may hold a list with the frame in it.
+    connect(owner, &QObject::destroyed, FFrame, [frame = FFrame.data()] {
+        frame->hide();
+        frame->deleteLater();
+    });
+    // Activation is the main window's: the form is active while it holds the keyboard.
+    FFocusFollowing = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget *, QWidget *now) { FollowFocus(now); });
+    if (shown)
+        show();
+}
+
+void TForm::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!FFrame)
+        return;
+    FFrame->setVisible(visible);
+    if (visible)
+        FFrame->raise();
+}
+
+void TForm::BringToFront()
+{
+    show();
+    Raise();
+    if (!FFrame) {
+        activateWindow();
+        return;
+    }
+    window()->activateWindow();
+    if (!FEmbeddedActive)
+        FocusInside();
+}
+
+void TForm::Raise()
+{
+    if (FFrame)
+        FFrame->raise();
+    else
+        raise();
+}
+
+bool TForm::PointerInside() const
+{
+    return FFrame ? FFrame->underMouse() : underMouse();
+}
+
+void TForm::FollowFocus(QWidget *now)
+{
+    const bool active = now && (now == this || isAncestorOf(now));
+    if (active)
+        FLastFocus = now;
+    if (active == FEmbeddedActive)
+        return;
+    FEmbeddedActive = active;
+    FFrame->SetActive(active);
+    ActiveChanged(active);
+}
+
+// As a window's activation gives the keyboard back where it was.
+void TForm::FocusInside()
+{
+    if (FLastFocus && isAncestorOf(FLastFocus) && FLastFocus->isVisible()) {
+        FLastFocus->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget *next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm::SetStayOnTop(bool onTop)
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Inside the main window a form is above its content anyway.
+    if (FFrame)
+        return;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // The hint alone is lost on a tiling desktop and on Wayland; a window
+    // that names its parent to the window manager stays above it everywhere,
+    // and Qt names it only for dialogs and tool windows.
+    if (onTop && windowType() == Qt::Window)
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    setWindowFlags(flags);
 }
 
 void TForm::FitToControls()
@@ -92,7 +255,8 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
+    // Inside the main window, activation follows the keyboard instead.
+    if (event->type() == QEvent::ActivationChange && !FFrame)
         ActiveChanged(isActiveWindow());
 }
 

@@ -1,5 +1,7 @@
 #include "windowsystem.h"
 
+#include "tform.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,9 +9,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <optional>
-
 namespace {
+
+std::optional<bool> PlacementOverride;
 
 const char WindowsInterfaceFace[] = "MS Sans Serif";
 
@@ -57,11 +59,41 @@ QFont FontOfFace(const QString &face)
 
 void ShowInFront(QWidget *window)
 {
+    if (auto *form = qobject_cast<TForm *>(window)) {
+        form->BringToFront();
+        return;
+    }
     if (!window)
         return;
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+QList<QWidget *> ProgramWindows()
+{
+    const QWidgetList topLevel = QApplication::topLevelWidgets();
+    QWidgetList windows = topLevel;
+    for (const QWidget *window : topLevel) {
+        const auto forms = window->findChildren<TForm *>();
+        for (TForm *form : forms) {
+            if (form->Embedded())
+                windows << form;
+        }
+    }
+    return windows;
+}
+
+bool WindowSystemPlacesWindows()
+{
+    if (PlacementOverride)
+        return *PlacementOverride;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void OverrideWindowPlacement(std::optional<bool> places)
+{
+    PlacementOverride = places;
 }
 
 QWidget *ClientArea(QWidget *window)

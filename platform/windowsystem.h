@@ -3,12 +3,25 @@
 #include <QFont>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 /// The window-system notions that several windows share.
 
-/// Shows a modeless window in front of the others; nothing without a window.
+/// Shows a modeless window in front of the others, with the keyboard; nothing
+/// without a window.
 void ShowInFront(QWidget *window);
+
+/// The program's windows: the top-level ones and the forms shown inside a
+/// main window.
+QList<QWidget *> ProgramWindows();
+
+/// Whether the window system lets the program place its top-level windows.
+/// A Wayland compositor places them itself.
+bool WindowSystemPlacesWindows();
+/// For tests: answers `places` from now on (nothing: the window system's answer).
+void OverrideWindowPlacement(std::optional<bool> places);
 
 /// Where a window's controls live: below the menu bar of a main window (its
 /// central widget, once it has one), else the whole window.

@@ -7,8 +7,9 @@ set -eu
 PACKAGES="cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
 qt6-l10n-tools qt6-translations-l10n \
 libgl-dev libqt6gui6 libfontconfig-dev fonts-dejavu-core fonts-wine \
-desktop-file-utils appstream lintian dpkg-dev doxygen \
+desktop-file-utils appstream lintian dpkg-dev doxygen pkgconf \
 python3 xvfb openbox xdotool imagemagick xclip x11-utils poppler-utils \
+sway wtype grim qt6-wayland xwayland \
 dbus-daemon at-spi2-core python3-pyatspi orca python3-speechd \
 clang-14 libclang-rt-14-dev \
 g++-mingw-w64-x86-64 wine64"

@@ -28,6 +28,8 @@ private slots:
     void paintCopiesTheStateImage();
     void popupActiveReachesEachLinkedOnce();
     void withoutBoardParentNoMenuAndNoLinks();
+    void titleAfterFirstPaintReachesTheMenu_data();
+    void titleAfterFirstPaintReachesTheMenu();
 };
 
 void TestBoardHighlight::publishedDefaults_data()
@@ -148,8 +150,17 @@ void TestBoardHighlight::radioPanelAssignment()
     auto *highlight = screen.AddHighlight("Marker", "&Base Address", htSettings, old);
     int boxes = 0;
     TApplication::SetMessageBoxResponder([&](const TMessageBoxRequest &) { return ++boxes, IDOK; });
-    highlight->SetRadioPanel(panel);
-    QCOMPARE(highlight->RadioPanel(), accepted ? panel : old);
+    // Set directly and by name; a refusal outside design state is answered
+    // and told to the host's developer.
+    for (const bool byName : {false, true}) {
+        QVERIFY(highlight->SetRadioPanel(old));
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, "TBoardHighlight Marker: BasePanel has already been assigned to Owner.");
+        const bool taken = byName ? highlight->setProperty("RadioPanel", QVariant::fromValue(panel))
+                                  : highlight->SetRadioPanel(panel);
+        QCOMPARE(taken, accepted);
+        QCOMPARE(highlight->RadioPanel(), accepted ? panel : old);
+    }
     QCOMPARE(boxes, 0);
     highlight->SetRadioPanel(nullptr);
     QCOMPARE(highlight->RadioPanel(), nullptr);
@@ -164,7 +175,7 @@ void TestBoardHighlight::refusalIsReportedOnlyInDesignState()
     QList<TMessageBoxRequest> boxes;
     TApplication::SetMessageBoxResponder([&](const TMessageBoxRequest &request) { return boxes << request, IDOK; });
     Component::SetDesigning(screen.board, true);
-    highlight->SetRadioPanel(panel);
+    QVERIFY(!highlight->SetRadioPanel(panel));
     QCOMPARE(highlight->RadioPanel(), nullptr);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("IRQPanel has already been assigned to IRQBoardHighlight."));
@@ -269,6 +280,48 @@ void TestBoardHighlight::withoutBoardParentNoMenuAndNoLinks()
     QCOMPARE(first->LinkedMenu(), nullptr);
     first->MouseEnter(0);
     QVERIFY(!second->Lit());
+}
+
+// First and Second are linked ("&Base Address"), Third stands alone.
+void TestBoardHighlight::titleAfterFirstPaintReachesTheMenu_data()
+{
+    QTest::addColumn<QStringList>("renamed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("alone") << QStringList{"Third"} << "&Interrupt" << QStringList{"&Base Address", "&Interrupt"};
+    QTest::newRow("leaves its link group") << QStringList{"First"} << "&Port"
+                                           << QStringList{"&Base Address", "&IRQ Level", "&Port"};
+    QTest::newRow("the whole link group") << QStringList{"First", "Second"} << "&Port"
+                                          << QStringList{"&IRQ Level", "&Port"};
+    QTest::newRow("joins a link group") << QStringList{"Third"} << "&Base Address" << QStringList{"&Base Address"};
+    QTest::newRow("emptied") << QStringList{"Third"} << "" << QStringList{"&Base Address"};
+}
+
+void TestBoardHighlight::titleAfterFirstPaintReachesTheMenu()
+{
+    QFETCH(QStringList, renamed);
+    QFETCH(QString, title);
+    QFETCH(QStringList, entries);
+    BoardFixture screen;
+    screen.AddHighlight("First", "&Base Address", htSettings, screen.AddPanel("BasePanel", QRect(640, 424, 201, 121)));
+    screen.AddHighlight("Second", "&Base Address", htSettings);
+    screen.AddHighlight("Third", "&IRQ Level", htSettings, screen.AddPanel("IRQPanel", QRect(640, 300, 201, 121)));
+    QVERIFY(screen.Show());
+    TBoardHighlight *last = nullptr;
+    for (const QString &name : renamed) {
+        last = screen.board->findChild<TBoardHighlight *>(name);
+        last->SetTitle(title);
+    }
+    TMenuItem *group = screen.Group("&Settings");
+    QCOMPARE(ItemCaptions(group), entries);
+    if (title.isEmpty())
+        return;
+    // The entry opens the renamed marker's popup and carries its check mark.
+    TMenuItem *entry = group->Items(int(entries.indexOf(title)));
+    QVERIFY2(entry->objectName().startsWith(TBoardHighlight::MakeNameStem(title)), qPrintable(entry->objectName()));
+    entry->Click();
+    QTRY_VERIFY(last->PopupPinned());
+    QVERIFY(entry->Checked());
 }
 
 SETUP_TEST_MAIN(TestBoardHighlight)

@@ -1,6 +1,7 @@
 #include "analogform.h"
 #include "boardhighlight.h"
 #include "conflicthints.h"
+#include "hexaddress.h"
 #include "popupform.h"
 #include "popuphint.h"
 #include "tcombobox.h"
@@ -76,6 +77,8 @@ private slots:
     void interruptOnAStandardPc();
     void typedAndChosen_data();
     void typedAndChosen();
+    void blockFollowsDecodedBits_data();
+    void blockFollowsDecodedBits();
     void thisComputer_data();
     void thisComputer();
     void interruptLines_data();
@@ -231,6 +234,41 @@ void TestConflictHints::typedAndChosen()
     HintsFrom standard(Missing, Missing);
     QCOMPARE(standard.hints.TypedAddressHint(typed, decodedBits), addressHint);
     QCOMPARE(standard.hints.ChosenInterruptHint(item), interruptHint);
+}
+
+// A card answers at every port whose decoded bits match: 8-, 16- and 32-port
+// cards, typed anywhere inside their block.
+void TestConflictHints::blockFollowsDecodedBits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint32>("decodedBits");
+    QTest::addColumn<QString>("hint");
+    const QString com1Block = QStringLiteral(
+        "floppy disk controller and first hard disk controller (IDE) and first serial port (COM1) on a standard PC");
+    QTest::newRow("8 ports at 2FB") << "2FB" << 0x3F8u << "Uses 2F8-2FF (hex): second serial port (COM2) on a standard PC";
+    QTest::newRow("8 ports at 2F0") << "2F0" << 0x3F8u << "Uses 2F0-2F7 (hex): free on a standard PC";
+    QTest::newRow("16 ports at 2F8") << "2F8" << 0x3F0u << "Uses 2F0-2FF (hex): second serial port (COM2) on a standard PC";
+    QTest::newRow("16 ports at 300") << "300" << 0x3F0u << "Uses 300-30F (hex): free on a standard PC";
+    QTest::newRow("16 ports beyond the bits") << "13F8" << 0x3F0u << "Uses 3F0-3FF (hex): " + com1Block;
+    QTest::newRow("32 ports at 3F8") << "3F8" << 0x3E0u << "Uses 3E0-3FF (hex): third serial port (COM3) and " + com1Block;
+    QTest::newRow("32 ports at 2E8") << "2E8" << 0x3E0u
+                                     << "Uses 2E0-2FF (hex): fourth serial port (COM4) and second serial port (COM2) on a standard PC";
+    QTest::newRow("32 ports at 100") << "11F" << 0x3E0u << "Uses 100-11F (hex): free on a standard PC";
+    QTest::newRow("32 ports at 0") << "0" << 0x3E0u << "Uses 0-1F (hex): reserved for the main board";
+    // Never less than the 8-port blocks the standard map is counted in.
+    QTest::newRow("every bit") << "2FB" << 0xFFFFFFFFu << "Uses 2F8-2FF (hex): second serial port (COM2) on a standard PC";
+    QTest::newRow("no bit") << "2FB" << 0u << "Uses 0-7 (hex): reserved for the main board";
+    QTest::newRow("the top bit alone") << "FFFFFFFF" << 0x80000000u << "Uses 80000000-FFFFFFFF (hex): free on a standard PC";
+}
+
+void TestConflictHints::blockFollowsDecodedBits()
+{
+    QFETCH(QString, typed);
+    QFETCH(quint32, decodedBits);
+    QFETCH(QString, hint);
+    HintsFrom standard(Missing, Missing);
+    QCOMPARE(standard.hints.TypedAddressHint(typed, decodedBits), hint);
+    QCOMPARE(standard.hints.AddressHint(*ParseHexAddress(typed), decodedBits), hint);
 }
 
 void TestConflictHints::thisComputer_data()

@@ -235,6 +235,8 @@ void TestHelpForm::windowAndLayout()
     QCOMPARE(form.windowTitle(), QStringLiteral("Instructions for Settings utility"));
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(form.isWindow());
+    // A dialog names its parent to the window manager: kept above it on tiling desktops too.
+    QCOMPARE(form.windowType(), Qt::Dialog);
     QCOMPARE(form.parentWidget(), &owner);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.size(), QSize(305, 138));

@@ -4,12 +4,14 @@
 #include "heaptuning.h"
 #include "testmain.h"
 #include "tcustompanel.h"
+#include "tform.h"
 #include "tgraphiccontrol.h"
 #include "tlabel.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
 #include "windowsystem.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QApplication>
@@ -35,6 +37,7 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void formPlacedWhereWindowsCannotBeIsInsideTheMainWindow();
     void mouseEventsAroundClick();
     void doubleClickRaisesDblClickAndNoClick();
     void alignDocksInOrder();
@@ -421,6 +424,54 @@ void TestPlatform::largeFreedBlocksGoBackToTheSystem()
 }
 
 SETUP_TEST_MAIN(TestPlatform)
+// As on Wayland: the form lies at its place in the main window, kept inside
+// it, framed, above the content, with the keyboard when brought to the front,
+// and still a window named by its caption to a screen reader.
+void TestPlatform::formPlacedWhereWindowsCannotBeIsInsideTheMainWindow()
+{
+    OverrideWindowPlacement(false);
+    const auto ownPlacement = qScopeGuard([] { OverrideWindowPlacement(std::nullopt); });
+    QMainWindow window;
+    auto *content = new QLineEdit;
+    window.setCentralWidget(content);
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *owner = new QWidget(content);
+    auto *form = new TForm(owner, Qt::Tool);
+    form->setWindowTitle("Base Address");
+    auto *edit = new QLineEdit(form);
+    form->SetClientSize(200, 100);
+    form->MoveTo(100, 50);
+    QVERIFY(form->Embedded());
+    QVERIFY(!form->isWindow());
+    QCOMPARE(form->window(), &window);
+    QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(100, 50));
+    QCOMPARE(QSize(form->Width(), form->Height()), QSize(200, 100) + TForm::AssumedFrame);
+    QCOMPARE(form->mapTo(&window, QPoint()), QPoint(100, 50) + QPoint(4, 23));
+
+    form->MoveTo(500, 390);
+    QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(600 - 208, 400 - 127));
+    window.resize(500, 300);
+    QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(500 - 208, 300 - 127));
+
+    content->setFocus();
+    ShowInFront(form);
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(window.childAt(form->mapTo(&window, QPoint(10, 10))), edit);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(form);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Base Address"));
+
+    form->close();
+    QVERIFY(!form->parentWidget()->isVisible());
+    // It goes with its owner.
+    delete owner;
+    QTRY_VERIFY(window.findChildren<TForm *>().isEmpty());
+}
+
 #include "tst_platform.moc"
 
 void TestPlatform::clientAreaIsBelowTheMenuBar()

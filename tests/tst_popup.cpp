@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "tmemo.h"
 #include "twojumper.h"
+#include "windowsystem.h"
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <optional>
 
 namespace {
 
@@ -31,21 +35,44 @@ struct BaseScreen : BoardFixture
     TPopupForm *Popup() const { return highlight->Popup(); }
 };
 
+// The pointer moved onto `at` of `target`, with the enter, leave and move
+// events a window system sends, and the time a leave waits for the enter that
+// tells where the pointer went.
+void MovePointer(QWidget *target, QPoint at, bool settle = true)
+{
+    static QPointer<QWindow> under;
+    QWindow *window = target->window()->windowHandle();
+    const QPoint local = target->mapTo(target->window(), at);
+    if (window != under) {
+        QWindowSystemInterface::handleEnterLeaveEvent(window, under, local, window->mapToGlobal(local));
+        under = window;
+    }
+    QTest::mouseMove(window, local);
+    if (settle)
+        QTest::qWait(150);
+}
+
+void MovePointerOnto(QWidget *target)
+{
+    MovePointer(target, target->rect().center());
+}
+
 void Act(BaseScreen &screen, const QString &action)
 {
     TBoardHighlight *highlight = screen.highlight;
     if (action == "hover") {
-        highlight->MouseEnter(0);
+        MovePointerOnto(highlight);
     } else if (action == "leave out") {
-        QCursor::setPos(Elsewhere);
-        highlight->MouseLeave(0);
+        MovePointer(screen.client, QPoint(10, 10));
     } else if (action == "leave into popup") {
-        QCursor::setPos(screen.Popup()->frameGeometry().center());
-        highlight->MouseLeave(0);
+        MovePointerOnto(screen.Popup()->findChild<TMemo *>("StatusMemo"));
     } else if (action == "leave popup") {
-        QCursor::setPos(Elsewhere);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(screen.Popup(), &leave);
+        MovePointer(screen.client, QPoint(10, 10));
+    } else if (action == "out and straight back") {
+        MovePointer(screen.client, QPoint(10, 10), false);
+        MovePointerOnto(highlight);
+    } else if (action == "caption bar") {
+        MovePointer(screen.Popup()->parentWidget(), QPoint(20, 10));
     } else if (action == "click") {
         highlight->Click();
     } else if (action == "done") {
@@ -87,6 +114,7 @@ private slots:
     void pinningAgainFocusesTheLastControl_data();
     void pinningAgainFocusesTheLastControl();
     void activationBrightensTheLinkGroup();
+    void linkedHighlightsShareOnePopup_data();
     void linkedHighlightsShareOnePopup();
     void formWithSameCaptionAndTagStopsTheBuild();
     void onlyFormsStopTheBuild();
@@ -218,33 +246,48 @@ void TestPopup::stateTable_data()
     QTest::addColumn<bool>("closeOnLeave");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("lit");
+    QTest::addColumn<bool>("inMainWindow");
 
-    QTest::newRow("hover-shown") << QStringList{"hover"} << true << false << false << false << true;
-    QTest::newRow("leave elsewhere: hidden") << QStringList{"hover", "leave out"} << false << false << false << false
-                                             << false;
-    QTest::newRow("leave into popup: entered") << QStringList{"hover", "leave into popup"} << true << true << true
-                                               << true << true;
-    QTest::newRow("entered, leave popup: hidden")
-        << QStringList{"hover", "leave into popup", "leave popup"} << false << true << false << false << false;
-    QTest::newRow("entered, done") << QStringList{"hover", "leave into popup", "done"} << false << true << false
-                                   << false << false;
-    QTest::newRow("click: pinned") << QStringList{"hover", "click"} << true << true << false << true << true;
-    QTest::newRow("pinned survives leaving") << QStringList{"hover", "click", "leave out"} << true << true << false
-                                             << true << true;
-    QTest::newRow("pinned, leave popup keeps it") << QStringList{"hover", "click", "leave popup"} << true << true
-                                                  << false << true << true;
-    QTest::newRow("pinned, done") << QStringList{"hover", "click", "done"} << false << true << false << false
-                                  << false;
-    QTest::newRow("pinned, close box") << QStringList{"hover", "click", "close box"} << false << true << false
-                                       << false << false;
-    QTest::newRow("pinned, checked menu item") << QStringList{"hover", "click", "menu"} << false << true << false
-                                               << false << false;
-    QTest::newRow("hover-shown, menu pins") << QStringList{"hover", "menu"} << true << true << false << true << true;
-    QTest::newRow("menu builds and pins") << QStringList{"menu"} << true << true << false << true << true;
-    QTest::newRow("hidden, hover again: unpinned") << QStringList{"hover", "click", "done", "hover"} << true << false
-                                                   << false << false << true;
-    QTest::newRow("next in a single-item group reopens pinned") << QStringList{"hover", "next"} << true << true
-                                                                << false << true << true;
+    struct Row
+    {
+        const char *Name;
+        QStringList Actions;
+        bool Visible, Pinned, CloseOnLeave, Checked, Lit;
+    };
+    const Row rows[] = {
+        {"hover-shown", {"hover"}, true, false, false, false, true},
+        {"leave elsewhere: hidden", {"hover", "leave out"}, false, false, false, false, false},
+        {"leave into popup: entered", {"hover", "leave into popup"}, true, true, true, true, true},
+        {"entered, leave popup: hidden", {"hover", "leave into popup", "leave popup"}, false, true, false, false,
+         false},
+        {"entered, done", {"hover", "leave into popup", "done"}, false, true, false, false, false},
+        {"back on the marker before the leave is decided", {"hover", "out and straight back"}, true, false, false,
+         false, true},
+        {"click: pinned", {"hover", "click"}, true, true, false, true, true},
+        {"pinned survives leaving", {"hover", "click", "leave out"}, true, true, false, true, true},
+        {"pinned, leave popup keeps it", {"hover", "click", "leave into popup", "leave popup"}, true, true, false, true,
+         true},
+        {"pinned, done", {"hover", "click", "done"}, false, true, false, false, false},
+        {"pinned, close box", {"hover", "click", "close box"}, false, true, false, false, false},
+        {"pinned, checked menu item", {"hover", "click", "menu"}, false, true, false, false, false},
+        {"hover-shown, menu pins", {"hover", "menu"}, true, true, false, true, true},
+        {"menu builds and pins", {"menu"}, true, true, false, true, true},
+        {"hidden, hover again: unpinned", {"hover", "click", "done", "leave out", "hover"}, true, false, false, false,
+         true},
+        {"next in a single-item group reopens pinned", {"hover", "next"}, true, true, false, true, true},
+    };
+    // Each as a window of its own (X11) and inside the main window (Wayland).
+    for (const bool inMainWindow : {false, true}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s%s", row.Name, inMainWindow ? " (in the main window)" : "")
+                << row.Actions << row.Visible << row.Pinned << row.CloseOnLeave << row.Checked << row.Lit
+                << inMainWindow;
+        }
+    }
+    QTest::newRow("entered by its caption bar, leave it: hidden (in the main window)")
+        << QStringList{"hover", "caption bar", "leave popup"} << false << true << false << false << false << true;
+    QTest::newRow("entered by its caption bar: entered (in the main window)")
+        << QStringList{"hover", "caption bar"} << true << true << true << true << true << true;
 }
 
 void TestPopup::stateTable()
@@ -255,6 +298,9 @@ void TestPopup::stateTable()
     QFETCH(bool, closeOnLeave);
     QFETCH(bool, checked);
     QFETCH(bool, lit);
+    QFETCH(bool, inMainWindow);
+    OverrideWindowPlacement(!inMainWindow);
+    const auto ownPlacement = qScopeGuard([] { OverrideWindowPlacement(std::nullopt); });
     BaseScreen screen;
     QVERIFY(screen.Show());
     for (const QString &action : actions)
@@ -277,6 +323,7 @@ void TestPopup::reshowBringsBackTheSameWindow()
     first->move(100, 100);
     Act(screen, "click");
     Act(screen, "done");
+    Act(screen, "leave out");
     Act(screen, "hover");
     QCOMPARE(screen.Popup(), first);
     QVERIFY(first->isVisible());
@@ -385,8 +432,18 @@ void TestPopup::activationBrightensTheLinkGroup()
     QVERIFY(screen.highlight->Lit());
 }
 
+void TestPopup::linkedHighlightsShareOnePopup_data()
+{
+    QTest::addColumn<bool>("inMainWindow");
+    QTest::newRow("own window") << false;
+    QTest::newRow("in the main window") << true;
+}
+
 void TestPopup::linkedHighlightsShareOnePopup()
 {
+    QFETCH(bool, inMainWindow);
+    OverrideWindowPlacement(!inMainWindow);
+    const auto ownPlacement = qScopeGuard([] { OverrideWindowPlacement(std::nullopt); });
     BaseScreen screen;
     auto *twin = screen.AddHighlight("Twin", "&Base Address", htSettings, screen.panel, QRect(10, 10, 40, 40));
     QVERIFY(screen.Show());

@@ -377,6 +377,13 @@ geschrieben: Scheitert es, bleibt eine ältere Datei dieses Namens unverändert.
     </message>
 </context>
 <context>
+    <name>TFormFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>

@@ -377,6 +377,13 @@ en cas d&apos;échec, un fichier existant du même nom reste tel quel.</translat
     </message>
 </context>
 <context>
+    <name>TFormFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>

@@ -184,6 +184,10 @@ void TAnalogForm::CreateMenu()
         if (Supporter->HelpForm())
             Supporter->HelpForm()->show();
     };
+    // The supporter builds the Technical Support window; the host gives the way to it.
+    addItem(help, QStringLiteral("&Technical Support"))->OnClick = [this](QObject *) {
+        ShowInFront(Supporter->TechForm());
+    };
     Board->SetMenu(Menu);
 }
 

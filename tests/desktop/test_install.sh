@@ -88,12 +88,12 @@ if have cpack && have dpkg-shlibdeps && have dpkg-deb && have lintian; then
 
     # The libraries, headers and packages for hosts, and nothing of the program.
     dpkg-deb -c "$dev_deb" | awk '{ print $6 }' >"$work/dev-contents"
-    for file in libSetupCtrls.a libSetupCtrlsPlatform.a libSetupCtrlsDriver.a libSetupCtrlsAdvisor.a \
+    for file in libSetupCtrls.a libSetupCtrlsPlatform.a libSetupCtrlsRichText.a libSetupCtrlsDriver.a libSetupCtrlsAdvisor.a \
         cmake/SetupCtrls/SetupCtrlsConfig.cmake cmake/SetupCtrls/SetupCtrlsConfigVersion.cmake \
         cmake/SetupCtrls/SetupCtrlsTargets.cmake pkgconfig/setupctrls.pc; do
         grep -q "^\./usr/lib/.*/$file\$" "$work/dev-contents" || fail "$dev_package lacks $file"
     done
-    for header in SetupCtrls.h tapplication.h llqldevdrv.h conflicthints.h popuphint.h; do
+    for header in SetupCtrls.h SetupAdvisor.h tapplication.h llqldevdrv.h conflicthints.h popuphint.h; do
         grep -qx "./usr/include/SetupCtrls/$header" "$work/dev-contents" || fail "$dev_package lacks $header"
     done
     grep -q "^\./usr/bin/" "$work/dev-contents" && fail "$dev_package holds the program"

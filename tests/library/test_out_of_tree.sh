@@ -26,7 +26,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr --component dev >/dev/null
 
 # Only the libraries: the program itself belongs to its own package.
 [ ! -e "$prefix/bin" ] || fail "the dev part installs programs: $(ls "$prefix/bin")"
-for library in SetupCtrls SetupCtrlsPlatform SetupCtrlsDriver SetupCtrlsAdvisor; do
+for library in SetupCtrls SetupCtrlsPlatform SetupCtrlsRichText SetupCtrlsDriver SetupCtrlsAdvisor; do
     ls "$prefix"/lib*/lib$library.a "$prefix"/lib/*/lib$library.a 2>/dev/null | grep -q . \
         || fail "lib$library.a not installed"
 done
@@ -48,7 +48,7 @@ if command -v pkg-config >/dev/null 2>&1; then
     cflags=$(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags setupctrls) || fail "pkg-config --cflags"
     libs=$(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --libs setupctrls) || fail "pkg-config --libs"
     # Relocated with the staging folder: the paths it names are there.
-    [ -f "$(echo "$cflags" | sed -n 's/^-I\([^ ]*\).*/\1/p')/SetupCtrls.h" ] || fail "pkg-config names no header folder: $cflags"
+    [ -f "$(echo "$cflags" | sed -n 's/^[^I]*-I\([^ ]*\).*/\1/p')/SetupCtrls.h" ] || fail "pkg-config names no header folder: $cflags"
     [ -f "$(echo "$libs" | sed -n 's/^-L\([^ ]*\).*/\1/p')/libSetupCtrls.a" ] || fail "pkg-config names no library folder: $libs"
     # What it names links, in an order that static libraries accept.
     cat >"$work/pkgconfig.cpp" <<'SOURCE'

@@ -25,4 +25,7 @@ fi
 # The headers' own words reach the pages.
 grep -q "follows every change of" "$reference/html/classPopupHint.html" || fail "no description of PopupHint::Follow"
 grep -q "SetupCtrls::Advisor" "$reference/html/index.html" || fail "the main page is not the reference's own"
+for told in "Technical Support" bSeries PopupPinned cxx_std_20; do
+    grep -q "$told" "$reference/html/index.html" || fail "the main page does not tell of $told"
+done
 echo "PASS"

@@ -290,7 +290,7 @@ class Program:
     beside the screenshots."""
 
     def __init__(self, display, path, scale, log_name, env=None):
-        env = dict(display.env, QT_QPA_PLATFORM="xcb", **(env or {}))
+        env = dict(dict(display.env, QT_QPA_PLATFORM="xcb"), **(env or {}))
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         self.log_path = os.path.join(display.shots, log_name)

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source_dir"/assets/translations/*.ts "$work"/
 cd "$source_dir"
-"$lupdate" -silent -locations none app components advisor platform -ts "$work"/*.ts
+"$lupdate" -silent -locations none app components advisor platform richtext -ts "$work"/*.ts
 status=0
 for ts in "$work"/*.ts; do
     if grep -n -E 'type="(unfinished|vanished|obsolete)"' "$ts"; then
