@@ -135,11 +135,8 @@ bool SameInBoth(const QString &word)
 {
     static const QStringList everywhere{"IRQ", "DQ",  "RL",  "QUENLOR", "PDF", "COM",
                                         "LPT", "IDE", "hex", "OK",      "A",   "F"};
-    static const QStringList german{"Filter", "Start", "Interrupt"};
-    static const QStringList french{"Options"};
-    if (everywhere.contains(word))
-        return true;
-    return (ExpectedLanguage() == QLatin1String("de") ? german : french).contains(word);
+    static const QHash<QString, QStringList> shared{{"de", {"Filter", "Start", "Interrupt"}}, {"fr", {"Options"}}};
+    return everywhere.contains(word) || shared.value(ExpectedLanguage()).contains(word);
 }
 
 bool HasEnglishWords(const QString &text)
