@@ -187,11 +187,13 @@ class Reader:
 
 def tab_to(display, reader, role, name, limit=40):
     """Tab on until the named control has the focus, as a screen reader user
-    listens for it."""
+    listens for it: each Tab once the last one has moved the focus."""
     for _ in range(limit):
-        if reader.focused() == (role, name):
+        before = reader.focused()
+        if before == (role, name):
             return
         display.keys("Tab")
+        wait_until("the focus to leave %s" % (before,), lambda: reader.focused() != before, timeout=PATIENCE)
     raise Failure('Tab never reached %s "%s"' % (role, name))
 
 
@@ -403,10 +405,11 @@ def run(program_path, shots):
 class Listener:
     """Keys pressed as a blind user presses them, and what Orca says."""
 
-    def __init__(self, env, orca, program):
+    def __init__(self, env, orca, program, reader):
         self.env = env
         self.speech = orca.speech
         self.program = program
+        self.reader = reader
 
     def key(self, chord, pattern=None, timeout=PATIENCE):
         """Presses the key; returns the speech mark before it and, with a
@@ -420,19 +423,22 @@ class Listener:
         check(said, "after %s Orca never said /%s/; it said: %s" % (chord, pattern, self.heard(mark)))
         return mark, said
 
-    def tab_to(self, pattern, limit=8):
-        """Tab on until Orca names the wanted control; each Tab only once
-        Orca has spoken the control before, however slow it is."""
+    def tab_to(self, pattern, role, name, limit=8):
+        """Tab on until the named control has the focus, each Tab once the
+        last one has moved it (asked over the accessibility bus, so that a
+        slow Orca cannot make it overshoot); then Orca must name it."""
+        mark = self.speech.mark()
         for _ in range(limit):
-            mark = self.speech.mark()
+            before = self.reader.focused()
+            if before == (role, name):
+                break
             press(self.env, "Tab")
-            if self.speech.wait_for(pattern, mark, 1.5):
-                return
-            self.speech.wait_for(r"^(?!tab$)", mark, PATIENCE)  # past the key's echo
-            self.speech.wait_quiet(0.6, 4.0)
-            if self.speech.wait_for(pattern, mark, 0):
-                return
-        raise Failure("Tab never reached /%s/; Orca said: %s" % (pattern, self.heard(mark)))
+            wait_until("the focus to leave %s" % (before,), lambda: self.reader.focused() != before,
+                       timeout=PATIENCE)
+        else:
+            raise Failure('Tab never reached %s "%s"; Orca said: %s' % (role, name, self.heard(mark)))
+        check(self.speech.wait_for(pattern, mark, PATIENCE),
+              "Orca never named /%s/; it said: %s" % (pattern, self.heard(mark)))
 
     def heard(self, mark):
         return " | ".join(self.speech.texts(mark))
@@ -498,14 +504,14 @@ def orca_at_address_box(program_path, shots):
         # No accessibility switch: Orca turns it on, as on a user's desktop.
         program = Program(display, program_path, 1, "program-orca.log", bus.env)
         try:
-            listener = Listener(display.env, orca, program)
             mark = orca.speech.mark()
+            listener = Listener(display.env, orca, program, Reader(program.process.pid))
             check(orca.speech.wait_for(HELP_CAPTION + r"\W+frame", mark, PATIENCE),
                   "Orca never spoke the Help window: %s" % listener.heard(mark))
             orca.speech.wait_quiet(0.5, 5.0)
             # Start, on the Help window, opens the Base Address window.
             listener.key("Return", r"^Base Address\W+frame")
-            listener.tab_to(r"^Base address \(hexadecimal\)")
+            listener.tab_to(r"^Base address \(hexadecimal\)", "text", ADDRESS_BOX)
             yield listener
         except Exception:
             report_failure(display, program)
@@ -520,7 +526,7 @@ def orca_run(program_path, shots):
         delays = [listen_to_address(listener, *address) for address in ADDRESSES]
         listener.key("alt+s", r"^IRQ Level\b")
         listener.key("Return", r"^IRQ Level\W+frame")
-        listener.tab_to(r"^Interrupt level")
+        listener.tab_to(r"^Interrupt level", "combo box", "Interrupt level")
         for item, hint in (("IRQ3", r"^IRQ 3: "), ("IRQ4", r"^IRQ 4: ")):
             mark, _ = listener.key("Down", hint)
             speech.wait_quiet(0.6, 3.0)
