@@ -151,7 +151,8 @@ def hints():
 def orca_feedback():
     """Milliseconds from the last key to Orca speaking the address feedback:
     the median and the slowest of the rounds."""
-    result = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "orcadelay.py"),
+    # Debian's interpreter, which has the accessibility bindings, as the tests use.
+    result = subprocess.run(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orcadelay.py"),
                              os.path.join(BUILD, "app", "dq8800-setup"), str(ROUNDS)],
                             capture_output=True, text=True, timeout=1800)
     delays = [value for name, value in pairs(result.stdout) if name == "orca_feedback_ms"]
