@@ -264,25 +264,14 @@ void TBoardHighlight::BuildStateBitmaps()
     // Built at the screen's device-pixel ratio, so the ring is drawn on the
     // device pixels rather than enlarged from a 1x picture.
     const QImage under = CaptureUnder(devicePixelRatioF());
-    FDimBitmap = Ringed(under, FDimStrength, false);
-    FBrightBitmap = Ringed(under, FBrightStrength, true);
-    FMediumBitmap = Ringed(under, FMediumStrength, false);
-}
-
-void TBoardHighlight::BuildDimBitmap()
-{
-    FDimBitmap = Ringed(CaptureUnder(devicePixelRatioF()), FDimStrength, false);
-    // The bright and the medium picture are drawn when first shown: a
-    // marker that is never pointed at or pinned never needs them.
-    FBrightBitmap = QImage();
-    FMediumBitmap = QImage();
-}
-
-QImage TBoardHighlight::Ringed(const QImage &under, float strength, bool bright) const
-{
-    QImage image = under.copy();
-    PaintMarkerRing(image, under.width() - 1, under.height() - 1, strength, FMarkerColor, bright);
-    return image;
+    const int xMax = under.width() - 1;
+    const int yMax = under.height() - 1;
+    FDimBitmap = under.copy();
+    PaintMarkerRing(FDimBitmap, xMax, yMax, FDimStrength, FMarkerColor, false);
+    FBrightBitmap = under.copy();
+    PaintMarkerRing(FBrightBitmap, xMax, yMax, FBrightStrength, FMarkerColor, true);
+    FMediumBitmap = under.copy();
+    PaintMarkerRing(FMediumBitmap, xMax, yMax, FMediumStrength, FMarkerColor, false);
 }
 
 void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float strength, const QColor &color,
@@ -354,7 +343,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     if (Component::Designing(this)) {
         BuildStateBitmaps();
     } else if (!FBitmapsReady) {
-        BuildDimBitmap();
+        BuildStateBitmaps();
         if (ParentIsBoardImage()) {
             FLinkedMenu = static_cast<TBoardImage *>(parent())->Menu();
             RegisterMenuItem();
@@ -369,11 +358,6 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     } else if (FDimBitmap.devicePixelRatio() != devicePixelRatioF()) {
         // Moved to a screen of another pixel density.
         BuildStateBitmaps();
-    }
-    if (StateBitmap().isNull()) {
-        const bool bright = FLit && FPopupActive;
-        (bright ? FBrightBitmap : FMediumBitmap) =
-            Ringed(CaptureUnder(devicePixelRatioF()), bright ? FBrightStrength : FMediumStrength, bright);
     }
     QPainter(this).drawImage(0, 0, StateBitmap());
 }

@@ -77,8 +77,6 @@ public:
     void Unlight();
     void LinkRadioPanel(TRadioPanel *panel) { FRadioPanel = panel; }
     void BuildStateBitmaps();
-    // Only the picture shown at rest; the others follow at their first showing.
-    void BuildDimBitmap();
 
     /// The popup window.
     void ShowPopup();
@@ -114,7 +112,6 @@ private:
     void PinAndFocus();
     QImage CaptureUnder(qreal ratio) const;
     const QImage &StateBitmap() const;
-    QImage Ringed(const QImage &under, float strength, bool bright) const;
     void BuildPopup();
     void PlacePopup(int panelLeft, int panelTop);
     void KeepPopupOnScreen();
