@@ -66,6 +66,50 @@ def startup():
             for side, runs in samples.items()}
 
 
+def memory_map(path):
+    """Resident KiB of a saved /proc/self/smaps by mapping: a file's code
+    and its other pages apart, and the heap, anonymous memory and the
+    like by their names; plus the C library's heap figures."""
+    resident, name = {}, None
+    with open(path) as smaps:
+        for line in smaps:
+            header = re.match(r"[0-9a-f]+-[0-9a-f]+ (\S+) \S+ \S+ \S+\s*(.*)$", line)
+            if header:
+                permissions, mapped = header.groups()
+                if not mapped:
+                    name = "anonymous"
+                elif mapped.startswith("["):
+                    name = mapped
+                else:
+                    kind = "code" if "x" in permissions else "data"
+                    name = f"{os.path.basename(mapped.split(' (')[0])} {kind}"
+            elif line.startswith("Rss:") and name:
+                resident[name] = resident.get(name, 0) + int(line.split()[1])
+            elif line.startswith(("heap-in-use", "heap-free")):
+                resident["malloc " + line.split()[0]] = int(line.split()[1]) // 1024
+    return resident
+
+
+def memory_table(limit=12):
+    """One more start-up of the program and the floor, each saving its memory
+    map at the Help window's expose: the mappings whose resident sizes differ
+    most, as rows (mapping, program KiB, floor KiB)."""
+    maps = {}
+    for side in ("app", "floor"):
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run([program("bench_launch"), program(STARTUP_SIDES[side][0])] + STARTUP_SIDES[side][1:],
+                           env=dict(XCB, BENCH_SMAPS_DIR=folder), capture_output=True, timeout=120, check=True)
+            binary = STARTUP_SIDES[side][0]
+            maps[side] = {name.replace(binary, "the program's own binary"): kib
+                          for name, kib in memory_map(os.path.join(folder, "help.smaps")).items()}
+    app, floor = maps["app"], maps["floor"]
+    names = sorted(set(app) | set(floor), key=lambda n: -abs(app.get(n, 0) - floor.get(n, 0)))
+    rows = [(n, app.get(n, 0), floor.get(n, 0)) for n in names if not n.startswith("malloc ")][:limit]
+    rows += [(n, app.get(n, 0), floor.get(n, 0)) for n in ("malloc heap-in-use", "malloc heap-free")]
+    total = [sum(v for n, v in side.items() if not n.startswith("malloc ")) for side in (app, floor)]
+    return [("all mappings", *total)] + rows
+
+
 def popup():
     result = subprocess.run([program("bench_popup"), str(ROUNDS)], env=OFFSCREEN,
                             capture_output=True, text=True, timeout=1800)
@@ -102,6 +146,19 @@ def hints():
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
     return {name: entry["cpu_time"] * scale[entry["time_unit"]]
             for name, entry in google_medians("bench_hints", os.environ).items()}
+
+
+def orca_feedback():
+    """Milliseconds from the last key to Orca speaking the address feedback:
+    the median and the slowest of the rounds."""
+    # Debian's interpreter, which has the accessibility bindings, as the tests use.
+    result = subprocess.run(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orcadelay.py"),
+                             os.path.join(BUILD, "app", "dq8800-setup"), str(ROUNDS)],
+                            capture_output=True, text=True, timeout=1800)
+    delays = [value for name, value in pairs(result.stdout) if name == "orca_feedback_ms"]
+    if result.returncode != 0 or len(delays) < ROUNDS:
+        raise SystemExit(f"orcadelay.py failed:\n{result.stdout}\n{result.stderr}")
+    return statistics.median(delays), max(delays)
 
 
 def callgrind_ir(function):
@@ -174,11 +231,28 @@ def main():
         row("  the same between two reads, a second apart", hint[f"Hint/{name}Cached"], 1.0, ("ms", 4), None,
             budget)
 
+    print(f"Orca's address feedback ({ROUNDS} rounds of two addresses)...", file=sys.stderr)
+    median_delay, slowest_delay = orca_feedback()
+    row("Orca speaks the address feedback, after the last key", median_delay, 1000.0, ("ms", 0), 1.0,
+        f"baseline column: the budget of 1 s; the slowest of the rounds: {slowest_delay:.0f} ms")
+
+    print("Memory map at the Help window, program and floor...", file=sys.stderr)
+    mapped = memory_table()
+
     header = ("measure", "program", "baseline", "ratio", "target", "met", "note")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
     for cells in rows:
         print("| " + " | ".join(cells) + " |")
+
+    print()
+    print("Resident memory when the Help window is on screen (one start-up each), "
+          "the largest differences:")
+    print()
+    print("| mapping | program | floor | difference |")
+    print("|---|---|---|---|")
+    for name, app_kib, floor_kib in mapped:
+        print(f"| {name} | {app_kib} KiB | {floor_kib} KiB | {app_kib - floor_kib:+d} KiB |")
 
 
 main()

@@ -18,7 +18,7 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSETUP_BENCHMARKS=ON -DBUILD_TESTING=OFF $launcher >&2
 fi
-cmake --build "$BUILD" -j2 --target bench_startup_app bench_startup_baseline bench_launch \
+cmake --build "$BUILD" -j2 --target dq8800-setup bench_startup_app bench_startup_baseline bench_launch \
     bench_popup bench_markers bench_markerpaint bench_hints >&2
 
 # A private X server on the first free display from :77, with a window

@@ -35,6 +35,8 @@ set(setup_pch_headers
 # a library defines macros by folder (QtTest names the build folder).
 function(setup_add_qt_pch name)
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    # Nothing to moc: without it no empty moc file is compiled.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} PRIVATE ${setup_pch_headers})
 endfunction()

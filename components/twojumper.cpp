@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 bool IsVertical(TOrientationType orientation)
@@ -95,11 +98,11 @@ QColor TTwoJumper::BackgroundColor() const
     return SystemColors::BtnFace();
 }
 
-void TTwoJumper::DrawLying(qreal ratio)
+QImage TTwoJumper::DrawLying(qreal ratio) const
 {
     const bool vertical = IsVertical(FOrientation);
     const QSize lying = vertical ? size().transposed() : size();
-    FDrawBitmap = JumperPicture(lying, FClosed, Look()).Rasterise(ratio, BackgroundColor());
+    return JumperPicture(lying, FClosed, Look()).Rasterise(ratio, BackgroundColor());
 }
 
 JumperPicture::Look TTwoJumper::Look() const
@@ -107,19 +110,21 @@ JumperPicture::Look TTwoJumper::Look() const
     return {FBaseColor, FJumperColor, FPinColor, FBorderStyle};
 }
 
-void TTwoJumper::Turn()
+QImage TTwoJumper::Turned(const QImage &lying) const
 {
-    const int w = FDrawBitmap.width();
-    const int h = FDrawBitmap.height();
+    if (FOrientation == otUp)
+        return lying;
+    const int w = lying.width();
+    const int h = lying.height();
     const bool vertical = IsVertical(FOrientation);
-    FShowBitmap = QImage(vertical ? h : w, vertical ? w : h, QImage::Format_RGB32);
-    uchar *const target = FShowBitmap.bits();
-    const qsizetype stride = FShowBitmap.bytesPerLine();
+    QImage turned(vertical ? h : w, vertical ? w : h, QImage::Format_RGB32);
+    uchar *const target = turned.bits();
+    const qsizetype stride = turned.bytesPerLine();
     const auto put = [target, stride](int x, int y, QRgb pixel) {
         reinterpret_cast<QRgb *>(target + y * stride)[x] = pixel;
     };
     for (int y = 0; y < h; ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(FDrawBitmap.constScanLine(y));
+        const auto *source = reinterpret_cast<const QRgb *>(lying.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             switch (FOrientation) {
             case otUp: put(x, y, source[x]); break;
@@ -129,6 +134,7 @@ void TTwoJumper::Turn()
             }
         }
     }
+    return turned;
 }
 
 TTwoJumper::PictureInputs TTwoJumper::CurrentInputs(qreal ratio) const
@@ -142,10 +148,26 @@ void TTwoJumper::PreparePicture()
     const PictureInputs inputs = CurrentInputs(ratio);
     if (inputs == FDrawnFrom && !FShowBitmap.isNull())
         return;
-    DrawLying(ratio);
-    Turn();
-    FShowBitmap.setDevicePixelRatio(ratio);
+    FShowBitmap = SharedPicture(inputs);
     FDrawnFrom = inputs;
+}
+
+QImage TTwoJumper::SharedPicture(const PictureInputs &inputs)
+{
+    // A panel's jumpers mostly look alike: they share one picture each way
+    // they look, rather than each keeping a copy.
+    static std::vector<std::pair<PictureInputs, QImage>> recent;
+    for (const auto &[drawnFrom, picture] : recent) {
+        if (drawnFrom == inputs)
+            return picture;
+    }
+    QImage picture = Turned(DrawLying(inputs.Ratio));
+    picture.setDevicePixelRatio(inputs.Ratio);
+    constexpr size_t Kept = 16;
+    if (recent.size() == Kept)
+        recent.erase(recent.begin());
+    recent.emplace_back(inputs, picture);
+    return picture;
 }
 
 void TTwoJumper::paintEvent(QPaintEvent *)

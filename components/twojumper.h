@@ -79,15 +79,16 @@ private:
     };
 
     PictureInputs CurrentInputs(qreal ratio) const;
-    void DrawLying(qreal ratio);
-    void Turn();
+    QImage DrawLying(qreal ratio) const;
+    QImage Turned(const QImage &lying) const;
+    // A picture another jumper drew from the same inputs, or a new one.
+    QImage SharedPicture(const PictureInputs &inputs);
     QColor BackgroundColor() const;
     void NotifyClosedChanged();
 
     TOrientationType FOrientation = otUp;
     bool FClosed = false;
     QImage FShowBitmap;
-    QImage FDrawBitmap;
     bool FAxisChanged = false;
     bool FWasPainted = false;
     QColor FBaseColor;

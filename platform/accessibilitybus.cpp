@@ -9,10 +9,23 @@
 
 namespace {
 
+// Joined at the latest when the program ends: the toolkit's exit(1) on a
+// lost display skips the post routine, and a thread object destroyed while
+// joinable would abort the program instead.
+struct ConnectingThread
+{
+    std::thread Thread;
+    ~ConnectingThread()
+    {
+        if (Thread.joinable())
+            Thread.join();
+    }
+};
+
 std::thread &Connecting()
 {
-    static std::thread thread;
-    return thread;
+    static ConnectingThread connecting;
+    return connecting.Thread;
 }
 
 // Before the application object and its bus connections go.

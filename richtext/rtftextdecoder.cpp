@@ -142,9 +142,13 @@ QString RtfTextDecoder::Decode(int codePage, QByteArrayView bytes)
     if (codePage != FLastCodePage)
         Reset();
     FLastCodePage = codePage;
-    if (QStringDecoder *decoder = DecoderFor(codePage))
-        return decoder->decode(bytes);
-    QString text; // a toolkit without converters
+    // 1252, the usual code page and what an unknown one reads as, by its own
+    // table: the toolkit's converter for it would load a megabyte of ICU.
+    if (KinOf(codePage) != 1252) {
+        if (QStringDecoder *decoder = DecoderFor(codePage))
+            return decoder->decode(bytes);
+    }
+    QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes)
         text += Cp1252Character(uchar(byte));
@@ -205,8 +209,6 @@ QStringDecoder *RtfTextDecoder::DecoderFor(int codePage)
     auto found = FDecoders.find(codePage);
     if (found == FDecoders.end()) {
         QStringDecoder decoder = ConverterFor(KinOf(codePage));
-        if (!decoder.isValid())
-            decoder = ConverterFor(1252); // an unknown code page reads as the usual one
         found = FDecoders.emplace(codePage, std::move(decoder)).first;
     }
     return found->second.isValid() ? &found->second : nullptr;

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds and starts the setup utility.
+# Installs what is missing, builds the setup utility (and the print module it
+# loads, not the tests) and starts it.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-sh scripts/build.sh
-exec build/app/dq8800-setup
+sh scripts/build.sh dq8800-setup
+exec build/app/dq8800-setup "$@"

@@ -1,3 +1,4 @@
+#include "accessibilitybus.h"
 #include "anchors.h"
 #include "component.h"
 #include "exceptions.h"
@@ -23,8 +24,12 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>
@@ -63,6 +68,7 @@ private slots:
     void uiFontHasTheLayoutsSize();
     void layoutFacesAreRegisteredWhereMissing();
     void largeFreedBlocksGoBackToTheSystem();
+    void exitAfterTheEarlyBusConnectionEndsCleanly();
 };
 
 void TestPlatform::uniqueNamesIgnoreCase_data()
@@ -420,6 +426,36 @@ void TestPlatform::largeFreedBlocksGoBackToTheSystem()
     QCOMPARE(mallinfo2().hblks, mappedBefore);
 #else
     QSKIP("The C library has no such setting here.");
+#endif
+}
+
+void TestPlatform::exitAfterTheEarlyBusConnectionEndsCleanly()
+{
+    // The toolkit ends the program with exit(1) when it loses its display:
+    // that must be an exit with status 1, not an abort over the helper
+    // thread that opened the bus connection.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGABRT, SIG_DFL); // not the test runner's crash report
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        ConnectAccessibilityBusEarly();
+        std::exit(1);
+    }
+    int status = 0;
+    QElapsedTimer waited;
+    waited.start();
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && waited.elapsed() < 20000)
+        QTest::qWait(20);
+    QCOMPARE(ended, child);
+    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check at the child's exit answers for what the test runner
+    // holds, with a status of its own.
+    QVERIFY(WEXITSTATUS(status) == 1 || WEXITSTATUS(status) == 23);
+#else
+    QCOMPARE(WEXITSTATUS(status), 1);
 #endif
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 class TestProgramIcon : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ void TestProgramIcon::everyInstalledSize()
     TMainForm form; // loads the program's resources
     const QIcon icon = ProgramIcon();
     const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    QCOMPARE(icon.availableSizes(), expected);
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, expected);
     for (const QSize &size : expected)
         QCOMPARE(icon.pixmap(size).size(), size);
 }

@@ -128,11 +128,18 @@ def address_jumpers(value):
     return {"A%d" % bit: ("open" if value >> bit & 1 else "closed") for bit in range(3, 10)}
 
 
-def start(display, program_path, scale, log_name, env=None):
+def start(display, program_path, scale, log_name, env=None, timeout=30):
     screen = Screen(display, scale)
     program = Program(display, program_path, scale, log_name, env)
     screen.program = program
-    screen.main = display.window("Setup", timeout=30)
+
+    def shown():
+        # A program that ended will not show: say so at once, with its output.
+        check(program.running(), "the program ended (exit status %s) before its window showed:\n%s"
+              % (program.process.returncode, program.output()))
+        return (display.windows("Setup") or [None])[0]
+
+    screen.main = wait_until('"Setup" to show', shown, timeout)
     frame = display.frame(screen.main)
     check(near(frame[2], display.width, 4) and near(frame[3], display.height, 4),
           "the main window is %dx%d, not maximised on the %dx%d screen"

@@ -193,7 +193,8 @@ class Orca:
             self.process = subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, ORCA], env=self.env,
                                             cwd=self.env["HOME"], stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True)
-        if not self.speech.wait_for(r"screen reader on", mark, 40):
+        # Generous: Orca takes seconds to start even on an idle machine.
+        if not self.speech.wait_for(r"screen reader on", mark, 120):
             self.__exit__()
             raise Failure("Orca never said it started")
         return self

@@ -12,6 +12,7 @@ The test starts its own session bus and accessibility bus and stops every
 process it started, also when it fails.
 """
 
+import contextlib
 import os
 import re
 import signal
@@ -24,6 +25,10 @@ from orcaspeech import Orca, press
 from xsession import Display, Failure, Program, check, test_main, wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# How long a step may take before the test calls it missing. Generous: on a
+# loaded machine everything is late, and how fast it should be is the
+# benchmark's question (bench/orcadelay.py), not the test's.
+PATIENCE = 60
 DECODED = "The card decodes this address"
 ADDRESS_BOX = "Base address (hexadecimal)"
 
@@ -99,15 +104,25 @@ class Reader:
                     return app
             return None
 
-        self.app = wait_until("the program on the accessibility bus", application, timeout=20)
+        self.app = wait_until("the program on the accessibility bus", application, timeout=PATIENCE)
 
-    def take_events(self):
-        """The events raised since the last call."""
-        deadline = time.monotonic() + 0.3
+    def pump(self, seconds):
+        deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             while self.context.pending():
                 self.context.iteration(False)
             time.sleep(0.02)
+
+    def take_events(self, until=None):
+        """The events raised since the last call; with `until`, first waits
+        for the events to satisfy it (a Failure when they never do), and a
+        little longer for any that follow on their heels."""
+        if until is not None:
+            def arrived():
+                self.pump(0.05)
+                return until(self.events)
+            wait_until("the events", arrived, timeout=PATIENCE)
+        self.pump(0.3)
         events, self.events[:] = list(self.events), []
         return events
 
@@ -138,7 +153,7 @@ class Reader:
                 if window is not None and window.name == name and "showing" in self.states(window):
                     return window
             return None
-        return wait_until('the window "%s" on the accessibility bus' % name, shown, timeout=10)
+        return wait_until('the window "%s" on the accessibility bus' % name, shown, timeout=PATIENCE)
 
     def focused(self):
         """Role and name of the object with the keyboard focus in the active
@@ -154,7 +169,7 @@ class Reader:
 
     def wait_focus(self, role, name):
         wait_until('the focus on %s "%s" (it is on %s)' % (role, name, self.focused()),
-                   lambda: self.focused() == (role, name), timeout=5)
+                   lambda: self.focused() == (role, name), timeout=PATIENCE)
 
     def text(self, obj):
         return obj.queryText().getText(0, -1)
@@ -172,11 +187,13 @@ class Reader:
 
 def tab_to(display, reader, role, name, limit=40):
     """Tab on until the named control has the focus, as a screen reader user
-    listens for it."""
+    listens for it: each Tab once the last one has moved the focus."""
     for _ in range(limit):
-        if reader.focused() == (role, name):
+        before = reader.focused()
+        if before == (role, name):
             return
         display.keys("Tab")
+        wait_until("the focus to leave %s" % (before,), lambda: reader.focused() != before, timeout=PATIENCE)
     raise Failure('Tab never reached %s "%s"' % (role, name))
 
 
@@ -193,7 +210,7 @@ def checked_reports(events, name):
 def jumpers_on_screen(screen, caption, boxes):
     """Each named jumper as the screen shows it inside the popup."""
     display = screen.display
-    client = display.client(display.window(caption))
+    client = display.client(display.window(caption, PATIENCE))
     shot = display.shot("%d-%s" % (screen.step, "".join(c for c in caption if c.isalnum())))
     screen.step += 1
     return {name: jumper_state(shot, screen.panel_box(client, *box)) for name, box in boxes.items()}
@@ -228,8 +245,9 @@ def start_by_keyboard(display, reader):
     reader.find("text", "Base Address explanation", popup)
     reader.wait_focus("filler", "Base Address")
     wait_until("the Base Address marker to be expanded and checked",
-               lambda: marker_states(reader, "Base Address") == (True, True), timeout=5)
-    check(checked_reports(reader.take_events(), "Base Address") == [1], "pinning raised no checked event")
+               lambda: marker_states(reader, "Base Address") == (True, True), timeout=PATIENCE)
+    events = reader.take_events(until=lambda events: checked_reports(events, "Base Address"))
+    check(checked_reports(events, "Base Address") == [1], "pinning raised no checked event")
 
 
 def type_address(display, reader, text, description):
@@ -237,7 +255,7 @@ def type_address(display, reader, text, description):
     display.xdotool("type", "--delay", 80, text)
     address = reader.find("text", ADDRESS_BOX)
     wait_until('the address box to describe "%s" as %r' % (text, description),
-               lambda: reader.text(address) == text and address.description == description, timeout=5)
+               lambda: reader.text(address) == text and address.description == description, timeout=PATIENCE)
     return address
 
 
@@ -246,7 +264,8 @@ def base_address(screen, reader):
     tab_to(display, reader, "text", ADDRESS_BOX)
     reader.take_events()
     address = type_address(display, reader, "301", "Actual: 300")
-    changes = [event for event in reader.take_events()
+    changes = [event for event in reader.take_events(until=lambda events: any(
+               event.any_data == "Actual: 300" for event in events))
                if event.type == "object:property-change:accessible-description"]
     check(changes and all(event.source.name == ADDRESS_BOX for event in changes),
           "the feedback changed without an event on the address box")
@@ -261,7 +280,7 @@ def base_address(screen, reader):
         reader.press(jumper, "toggle", "press")
         wait_until("the address %s after toggling A9" % want_text,
                    lambda: reader.text(address) == want_text and ("checked" in reader.states(jumper)) == want_checked,
-                   timeout=5)
+                   timeout=PATIENCE)
     read = {name: ("closed" if "checked" in reader.states(reader.find("check box", name)) else "open")
             for name in address_jumpers(0x2A0)}
     check(read == address_jumpers(0x2A0), "over the bus the jumpers of 2A0 read %s" % read)
@@ -276,10 +295,11 @@ def done(display, reader, caption):
     tab_to(display, reader, "push button", "Done")
     reader.take_events()
     display.keys("Return")
-    display.gone(caption)
+    display.gone(caption, PATIENCE)
     wait_until('the "%s" marker to be neither expanded nor checked' % caption,
-               lambda: marker_states(reader, caption) == (False, False), timeout=5)
-    check(checked_reports(reader.take_events(), caption) == [0], 'closing "%s" raised no checked event' % caption)
+               lambda: marker_states(reader, caption) == (False, False), timeout=PATIENCE)
+    events = reader.take_events(until=lambda events: checked_reports(events, caption))
+    check(checked_reports(events, caption) == [0], 'closing "%s" raised no checked event' % caption)
 
 
 def open_from_menu(display, reader, keys, caption):
@@ -288,7 +308,7 @@ def open_from_menu(display, reader, keys, caption):
     check(popup.getRoleName() == "frame", 'the "%s" popup is a %s' % (caption, popup.getRoleName()))
     reader.find("text", caption + " explanation", popup)
     wait_until('the "%s" marker to be expanded and checked' % caption,
-               lambda: marker_states(reader, caption) == (True, True), timeout=5)
+               lambda: marker_states(reader, caption) == (True, True), timeout=PATIENCE)
     return popup
 
 
@@ -301,7 +321,7 @@ def interrupt_level(screen, reader):
     display.keys("Down", "Down", "Down")
     box = reader.find("combo box", "Interrupt level")
     edit = reader.find("text", "", box)
-    wait_until("the interrupt box to show IRQ5", lambda: reader.text(edit) == "IRQ5", timeout=5)
+    wait_until("the interrupt box to show IRQ5", lambda: reader.text(edit) == "IRQ5", timeout=PATIENCE)
     levels = ["3", "4", "5", "6", "7", "9", "10", "11", "12", "14", "15"]
     read = ["checked" in reader.states(reader.find("check box", "IRQ " + level)) for level in levels]
     check(read == [level == "5" for level in levels], "over the bus the IRQ jumpers read %s" % read)
@@ -318,7 +338,7 @@ def filter_on(screen, reader, keys, caption, number):
     tab_to(display, reader, "check box", "Filter %d" % number)
     display.keys("space")
     jumper = reader.find("check box", "F%d" % number)
-    wait_until("the jumper F%d to close" % number, lambda: "checked" in reader.states(jumper), timeout=5)
+    wait_until("the jumper F%d to close" % number, lambda: "checked" in reader.states(jumper), timeout=PATIENCE)
     row = number % 16
     neighbour = number - 1 if row else number + 1
     boxes = {n: (135 if n % 16 >= 2 else 136, 8 + 18 * (n % 16), 34, 18) for n in (number, neighbour)}
@@ -334,16 +354,16 @@ def focus_comes_back(screen, reader):
     open_from_menu(display, reader, ("alt+o", "n"), "Input")
     reader.wait_focus("filler", "Input")
     display.keys("alt+o", "n")  # the checked item closes it
-    display.gone("Input")
+    display.gone("Input", PATIENCE)
     open_from_menu(display, reader, ("alt+o", "n"), "Input")
     reader.wait_focus("filler", "Input")
     display.keys("alt+o", "n")
-    display.gone("Input")
+    display.gone("Input", PATIENCE)
 
     open_from_menu(display, reader, ("alt+s", "b"), "Base Address")
     reader.wait_focus("push button", "Done")
     display.keys("Return")
-    display.gone("Base Address")
+    display.gone("Base Address", PATIENCE)
 
 
 def technical_support(display, reader):
@@ -352,7 +372,7 @@ def technical_support(display, reader):
     check(window.getRoleName() == "frame", "the Technical Support window is a %s" % window.getRoleName())
     tab_to(display, reader, "push button", "Close")
     display.keys("Return")
-    display.gone("Technical Support")
+    display.gone("Technical Support", PATIENCE)
 
 
 def run(program_path, shots):
@@ -360,7 +380,7 @@ def run(program_path, shots):
         program = None
         try:
             env = dict(bus.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            screen, program = start(display, program_path, 1, "program-reader.log", env)
+            screen, program = start(display, program_path, 1, "program-reader.log", env, PATIENCE)
             screen.step = 1
             reader = Reader(program.process.pid)
             names_and_roles(reader)
@@ -371,9 +391,9 @@ def run(program_path, shots):
             filter_on(screen, reader, ("alt+s", "f", "f", "Return"), "Manual Filter Selection Chs 16-31", 20)
             focus_comes_back(screen, reader)
             technical_support(display, reader)
-            wait_until("the main window to be active", lambda: display.active() == screen.main, timeout=5)
+            wait_until("the main window to be active", lambda: display.active() == screen.main, timeout=PATIENCE)
             display.keys("alt+f", "x")
-            check(program.wait(timeout=10) == 0, "E&xit ended the program with an error")
+            check(program.wait(timeout=PATIENCE) == 0, "E&xit ended the program with an error")
             print("passed")
         except Exception:
             report_failure(display, program)
@@ -385,12 +405,13 @@ def run(program_path, shots):
 class Listener:
     """Keys pressed as a blind user presses them, and what Orca says."""
 
-    def __init__(self, env, orca, program):
+    def __init__(self, env, orca, program, reader):
         self.env = env
         self.speech = orca.speech
         self.program = program
+        self.reader = reader
 
-    def key(self, chord, pattern=None, timeout=8.0):
+    def key(self, chord, pattern=None, timeout=PATIENCE):
         """Presses the key; returns the speech mark before it and, with a
         pattern, what Orca said that matches (a Failure when it says none)."""
         check(self.program.running(), "the program ended")
@@ -402,19 +423,22 @@ class Listener:
         check(said, "after %s Orca never said /%s/; it said: %s" % (chord, pattern, self.heard(mark)))
         return mark, said
 
-    def tab_to(self, pattern, limit=8):
-        """Tab on until Orca names the wanted control; each Tab only once
-        Orca has spoken the control before, however slow it is."""
+    def tab_to(self, pattern, role, name, limit=8):
+        """Tab on until the named control has the focus, each Tab once the
+        last one has moved it (asked over the accessibility bus, so that a
+        slow Orca cannot make it overshoot); then Orca must name it."""
+        mark = self.speech.mark()
         for _ in range(limit):
-            mark = self.speech.mark()
+            before = self.reader.focused()
+            if before == (role, name):
+                break
             press(self.env, "Tab")
-            if self.speech.wait_for(pattern, mark, 1.5):
-                return
-            self.speech.wait_for(r"^(?!tab$)", mark, 8.0)  # past the key's echo
-            self.speech.wait_quiet(0.6, 4.0)
-            if self.speech.wait_for(pattern, mark, 0):
-                return
-        raise Failure("Tab never reached /%s/; Orca said: %s" % (pattern, self.heard(mark)))
+            wait_until("the focus to leave %s" % (before,), lambda: self.reader.focused() != before,
+                       timeout=PATIENCE)
+        else:
+            raise Failure('Tab never reached %s "%s"; Orca said: %s' % (role, name, self.heard(mark)))
+        check(self.speech.wait_for(pattern, mark, PATIENCE),
+              "Orca never named /%s/; it said: %s" % (pattern, self.heard(mark)))
 
     def heard(self, mark):
         return " | ".join(self.speech.texts(mark))
@@ -436,25 +460,23 @@ def count(texts, pattern):
 
 
 def listen_to_address(listener, typed, feedback, hint):
-    """Types an address over the whole box: Orca speaks the feedback within a
-    second of the last key, the hint once and only for the whole address,
-    and nothing more than the typed characters besides. Returns how long
-    after the last key the feedback came."""
+    """Types an address over the whole box: Orca speaks the feedback, the
+    hint once and only for the whole address, and nothing more than the
+    typed characters besides. Returns how long after the last key the
+    feedback came (bench/orcadelay.py holds that to its budget)."""
     speech = listener.speech
     listener.key("End")
     listener.key("shift+Home", r"selected")
     mark, last_key = listener.type(typed)
-    said = speech.wait_for(feedback, mark, 3.0)
+    said = speech.wait_for(feedback, mark, PATIENCE)
+    check(said, "typing %s, Orca never said the feedback: %s" % (typed, listener.heard(mark)))
     # The key counts from when it reached the program, which Orca's echo of it
     # marks: on a loaded machine the key itself may take a while to arrive.
-    if said:
-        echoes = [when for when, text in speech.since(mark)
-                  if when <= said[0] and text.strip().lower() == typed[-1].lower()]
-        last_key = max([last_key] + echoes[-1:])
-    check(said and said[0] - last_key <= 1.0,
-          "typing %s, Orca said %s (%s)" % (typed, listener.heard(mark),
-                                            "%.2f s after the last key" % (said[0] - last_key) if said else "no feedback"))
-    check(speech.wait_for(hint, mark, 3.0), "typing %s, Orca never said the hint: %s" % (typed, listener.heard(mark)))
+    echoes = [when for when, text in speech.since(mark)
+              if when <= said[0] and text.strip().lower() == typed[-1].lower()]
+    last_key = max([last_key] + echoes[-1:])
+    check(speech.wait_for(hint, mark, PATIENCE),
+          "typing %s, Orca never said the hint: %s" % (typed, listener.heard(mark)))
     speech.wait_quiet(0.8, 4.0)
     texts = speech.texts(mark)
     check(count(texts, feedback) == 1 and count(texts, hint) == 1,
@@ -467,38 +489,51 @@ def listen_to_address(listener, typed, feedback, hint):
     return said[0] - last_key
 
 
-def orca_run(program_path, shots):
+# The two addresses typed: what Orca says of each as feedback and as hint.
+ADDRESSES = [("301", r"^Actual\W+300\b", r"^Uses 300-307 \(hex\)"),
+             ("2a0", r"^The card decodes this address", r"^Uses 2A0-2A7 \(hex\)")]
+
+
+@contextlib.contextmanager
+def orca_at_address_box(program_path, shots):
+    """Orca and the program on a display of their own, the Base Address
+    window opened from the Help window by keyboard and the address box
+    reached by Tab; yields the Listener."""
     with Display(1280, 1024, shots, "orca-") as display, AccessibilityBus(display) as bus, \
             Orca(dict(display.env, **bus.env)) as orca:
         # No accessibility switch: Orca turns it on, as on a user's desktop.
         program = Program(display, program_path, 1, "program-orca.log", bus.env)
         try:
-            listener = Listener(display.env, orca, program)
             mark = orca.speech.mark()
-            check(orca.speech.wait_for(HELP_CAPTION + r"\W+frame", mark, 30),
+            listener = Listener(display.env, orca, program, Reader(program.process.pid))
+            check(orca.speech.wait_for(HELP_CAPTION + r"\W+frame", mark, PATIENCE),
                   "Orca never spoke the Help window: %s" % listener.heard(mark))
             orca.speech.wait_quiet(0.5, 5.0)
             # Start, on the Help window, opens the Base Address window.
             listener.key("Return", r"^Base Address\W+frame")
-            listener.tab_to(r"^Base address \(hexadecimal\)")
-            delays = [listen_to_address(listener, "301", r"^Actual\W+300\b", r"^Uses 300-307 \(hex\)"),
-                      listen_to_address(listener, "2a0", r"^The card decodes this address", r"^Uses 2A0-2A7 \(hex\)")]
-
-            listener.key("alt+s", r"^IRQ Level\b")
-            listener.key("Return", r"^IRQ Level\W+frame")
-            listener.tab_to(r"^Interrupt level")
-            for item, hint in (("IRQ3", r"^IRQ 3: "), ("IRQ4", r"^IRQ 4: ")):
-                mark, _ = listener.key("Down", hint)
-                orca.speech.wait_quiet(0.6, 3.0)
-                texts = orca.speech.texts(mark)
-                check(count(texts, "^" + item) == 1 and count(texts, hint) == 1,
-                      "picking %s, Orca said: %s" % (item, listener.heard(mark)))
-            print("passed (the feedback came %s s after the last key)" % " and ".join("%.2f" % d for d in delays))
+            listener.tab_to(r"^Base address \(hexadecimal\)", "text", ADDRESS_BOX)
+            yield listener
         except Exception:
             report_failure(display, program)
             raise
         finally:
             program.stop()
+
+
+def orca_run(program_path, shots):
+    with orca_at_address_box(program_path, shots) as listener:
+        speech = listener.speech
+        delays = [listen_to_address(listener, *address) for address in ADDRESSES]
+        listener.key("alt+s", r"^IRQ Level\b")
+        listener.key("Return", r"^IRQ Level\W+frame")
+        listener.tab_to(r"^Interrupt level", "combo box", "Interrupt level")
+        for item, hint in (("IRQ3", r"^IRQ 3: "), ("IRQ4", r"^IRQ 4: ")):
+            mark, _ = listener.key("Down", hint)
+            speech.wait_quiet(0.6, 3.0)
+            texts = speech.texts(mark)
+            check(count(texts, "^" + item) == 1 and count(texts, hint) == 1,
+                  "picking %s, Orca said: %s" % (item, listener.heard(mark)))
+        print("passed (the feedback came %s s after the last key)" % " and ".join("%.2f" % d for d in delays))
 
 
 if __name__ == "__main__":
