@@ -8,6 +8,9 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     : TForm(highlight, Qt::Tool)
     , FHighlight(highlight)
 {
+    // Let go before the highlight is half gone: a form kept inside the main
+    // window is hidden when its owner goes, and hiding reports to the owner.
+    connect(highlight, &QObject::destroyed, this, [this] { FHighlight = nullptr; });
 }
 
 void TPopupForm::ActiveChanged(bool active)
