@@ -7,6 +7,7 @@
 #include "sheetprinting.h"
 #include "tapplication.h"
 #include "template.h"
+#include "programrun.h"
 #include "testmain.h"
 #include "tmenuitem.h"
 
@@ -28,13 +29,6 @@ namespace {
 
 const QList<int> IRQLevelsInOrder{3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
 
-struct Run
-{
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
 // What a test changes about the program's run: variables set (an empty
 // value removes one), and a step in the child before it starts the program.
 struct RunSetting
@@ -45,7 +39,7 @@ struct RunSetting
 };
 
 // The program as a script runs it: no display, no platform asked for.
-Run RunProgram(const QStringList &arguments, const QString &runtimeFolder, const RunSetting &setting = {})
+ProgramRun RunProgram(const QStringList &arguments, const QString &runtimeFolder, const RunSetting &setting = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_PAPER"})
@@ -65,14 +59,7 @@ Run RunProgram(const QStringList &arguments, const QString &runtimeFolder, const
         process.setChildProcessModifier(setting.InChild);
     if (!setting.StandardOutputFile.isEmpty())
         process.setStandardOutputFile(setting.StandardOutputFile);
-    process.start(QStringLiteral(SETUP_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.ExitCode = process.exitCode();
-    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return RunToEnd(process, arguments);
 }
 
 QString Tool(const QString &name, const QStringList &arguments)
@@ -406,7 +393,7 @@ void TestJumperSheet::commandLine()
     QFETCH(int, exitCode);
     QFETCH(QStringList, expected);
 
-    const Run run = RunProgram(arguments, FRuntime);
+    const ProgramRun run = RunProgram(arguments, FRuntime);
     QCOMPARE(run.ExitCode, exitCode);
     if (exitCode == 0) {
         QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
@@ -469,7 +456,7 @@ void TestJumperSheet::sheetShowsTheSettings()
     QFETCH(QStringList, words);
 
     const QString pdf = FFolder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
-    const Run run = RunProgram(QStringList{"--sheet", pdf} + SettingsArguments(address, irq, filters), FRuntime);
+    const ProgramRun run = RunProgram(QStringList{"--sheet", pdf} + SettingsArguments(address, irq, filters), FRuntime);
     QCOMPARE(run.ExitCode, 0);
     QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
 
@@ -646,7 +633,7 @@ void TestJumperSheet::printPreviewOpensAndCancels()
 // A valid sheet written by a run with `arguments`; its bytes.
 QByteArray TestJumperSheet::WriteOldSheet(const QStringList &arguments)
 {
-    const Run run = RunProgram(arguments, FRuntime);
+    const ProgramRun run = RunProgram(arguments, FRuntime);
     QFile file(arguments.at(arguments.indexOf(QStringLiteral("--sheet")) + 1));
     if (run.ExitCode != 0 || !file.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -710,7 +697,7 @@ void TestJumperSheet::failedWriteKeepsTheOldSheet()
             std::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
         };
     }
-    const Run run = RunProgram(arguments, FRuntime, setting);
+    const ProgramRun run = RunProgram(arguments, FRuntime, setting);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.Err.startsWith(QStringLiteral("dq8800-setup: --sheet %1: ").arg(sheet)), qPrintable(run.Err));
@@ -776,7 +763,7 @@ void TestJumperSheet::failedStandardOutputIsAnError()
         setting.InChild = [] { ::close(STDOUT_FILENO); };
     else
         setting.StandardOutputFile = QStringLiteral("/dev/full");
-    const Run run = RunProgram(arguments, FRuntime, setting);
+    const ProgramRun run = RunProgram(arguments, FRuntime, setting);
     QCOMPARE(run.ExitCode, 2);
     QVERIFY2(run.Err.startsWith(QStringLiteral("dq8800-setup: write error: ")), qPrintable(run.Err));
     QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
@@ -806,7 +793,7 @@ void TestJumperSheet::filterWordsStayInTheirBlock()
     for (const int n : std::as_const(on))
         numbers.append(QString::number(n));
     const QString pdf = FFolder.filePath(QStringLiteral("filters %1.pdf").arg(QTest::currentDataTag()));
-    const Run run = RunProgram({QStringLiteral("--sheet"), pdf, QStringLiteral("--filters"), numbers.join(u',')}, FRuntime);
+    const ProgramRun run = RunProgram({QStringLiteral("--sheet"), pdf, QStringLiteral("--filters"), numbers.join(u',')}, FRuntime);
     QCOMPARE(run.ExitCode, 0);
     const QList<PdfWord> words = PdfWords(pdf);
     const auto find = [&words](const QString &text) {
@@ -891,7 +878,7 @@ void TestJumperSheet::paperFollowsTheLocale()
     setting.Environment = {{QStringLiteral("LC_ALL"), lcAll},
                            {QStringLiteral("LC_PAPER"), lcPaper},
                            {QStringLiteral("LANG"), lang}};
-    const Run run = RunProgram({QStringLiteral("--sheet"), pdf}, FRuntime, setting);
+    const ProgramRun run = RunProgram({QStringLiteral("--sheet"), pdf}, FRuntime, setting);
     QCOMPARE(run.ExitCode, 0);
     const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(info));
@@ -912,7 +899,7 @@ void TestJumperSheet::noRuntimeFolderNoWarning()
     QFETCH(QStringList, arguments);
     RunSetting setting;
     setting.Environment = {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}};
-    const Run run = RunProgram(arguments, FRuntime, setting);
+    const ProgramRun run = RunProgram(arguments, FRuntime, setting);
     QCOMPARE(run.ExitCode, 0);
     QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
 }
@@ -922,7 +909,7 @@ void TestJumperSheet::noRuntimeFolderNoWarning()
 void TestJumperSheet::sheetCarriesHintsAndFillInLines()
 {
     const QString pdf = FFolder.filePath(QStringLiteral("hints.pdf"));
-    const Run run = RunProgram({QStringLiteral("--sheet"), pdf, QStringLiteral("--address"), QStringLiteral("2f8"),
+    const ProgramRun run = RunProgram({QStringLiteral("--sheet"), pdf, QStringLiteral("--address"), QStringLiteral("2f8"),
                                 QStringLiteral("--irq"), QStringLiteral("3")},
                                FRuntime);
     QCOMPARE(run.ExitCode, 0);

@@ -8,6 +8,7 @@
 #include "setupaccessibility.h"
 #include "setupsupporter.h"
 #include "techform.h"
+#include "programrun.h"
 #include "testmain.h"
 #include "tstatusbar.h"
 
@@ -218,29 +219,15 @@ QStringList ClippedTexts(const QWidget *window)
     return clipped;
 }
 
-struct Run
-{
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
 // The program with the test's own language settings.
-Run RunProgram(const QStringList &arguments)
+ProgramRun RunProgram(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SETUP_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.ExitCode = process.exitCode();
-    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return RunToEnd(process, arguments);
 }
 
 } // namespace
@@ -383,7 +370,7 @@ void TestLanguages::longHintEndsInEllipsis()
 
 void TestLanguages::commandLineSpeaksTheLanguage()
 {
-    const Run help = RunProgram({QStringLiteral("--help")});
+    const ProgramRun help = RunProgram({QStringLiteral("--help")});
     QCOMPARE(help.ExitCode, 0);
     // Joined lines: the help wraps its descriptions.
     const QString helpText = help.Out.simplified();
@@ -395,13 +382,13 @@ void TestLanguages::commandLineSpeaksTheLanguage()
     if (!English())
         QVERIFY(!help.Out.contains(QLatin1String("Show this help")));
 
-    const Run jumpers = RunProgram({QStringLiteral("--jumpers"), QStringLiteral("--filters"), QStringLiteral("3")});
+    const ProgramRun jumpers = RunProgram({QStringLiteral("--jumpers"), QStringLiteral("--filters"), QStringLiteral("3")});
     QCOMPARE(jumpers.ExitCode, 0);
     QVERIFY2(jumpers.Out.contains(TMainForm::tr("Filters on: %1").arg(3)), qPrintable(jumpers.Out));
     QVERIFY2(jumpers.Out.contains(JumperSheet::tr("%1 closed").arg(QStringLiteral("F3"))), qPrintable(jumpers.Out));
 
     // A refusal, in the language, with the card's own list.
-    const Run refused = RunProgram({QStringLiteral("--jumpers"), QStringLiteral("--irq"), QStringLiteral("8")});
+    const ProgramRun refused = RunProgram({QStringLiteral("--jumpers"), QStringLiteral("--irq"), QStringLiteral("8")});
     QCOMPARE(refused.ExitCode, 2);
     const QString expected = CommandLine::tr("--irq %1: the card has no IRQ %2; it offers %3")
                                  .arg(QStringLiteral("8"))
