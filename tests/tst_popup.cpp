@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QStatusBar>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -35,21 +37,40 @@ struct BaseScreen : BoardFixture
     TPopupForm *Popup() const { return highlight->Popup(); }
 };
 
-// The pointer moved onto `at` of `target`, with the enter, leave and move
-// events a window system sends, and the time a leave waits for the enter that
-// tells where the pointer went.
-void MovePointer(QWidget *target, QPoint at, bool settle = true)
+// The pointer moved onto `at` of `target` as a window system tells it: an
+// enter and a leave when the window changes, then the move, delivered at once.
+void DeliverPointer(QWidget *target, QPoint at)
 {
     static QPointer<QWindow> under;
     QWindow *window = target->window()->windowHandle();
     const QPoint local = target->mapTo(target->window(), at);
+    const QPoint global = window->mapToGlobal(local);
     if (window != under) {
-        QWindowSystemInterface::handleEnterLeaveEvent(window, under, local, window->mapToGlobal(local));
+        QWindowSystemInterface::handleEnterLeaveEvent(window, under, local, global);
+        QWindowSystemInterface::flushWindowSystemEvents();
         under = window;
     }
-    QTest::mouseMove(window, local);
-    if (settle)
-        QTest::qWait(150);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier,
+                        ++QTest::lastMouseTimestamp);
+}
+
+// Waits out the time a leave waits for the enter that tells where the pointer
+// went. Timers fire in the order of their deadlines, so the leave's has fired
+// when this one does, however slow the machine.
+void SettleLeaving()
+{
+    QEventLoop loop;
+    QTimer::singleShot(150, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    // What the decision posted.
+    QCoreApplication::processEvents();
+}
+
+// The pointer moved onto `at` of `target`, then the leave it caused decided.
+void MovePointer(QWidget *target, QPoint at)
+{
+    DeliverPointer(target, at);
+    SettleLeaving();
 }
 
 void MovePointerOnto(QWidget *target)
@@ -69,7 +90,8 @@ void Act(BaseScreen &screen, const QString &action)
     } else if (action == "leave popup") {
         MovePointer(screen.client, QPoint(10, 10));
     } else if (action == "out and straight back") {
-        MovePointer(screen.client, QPoint(10, 10), false);
+        // Both before any timer can run: the pointer back within the time.
+        DeliverPointer(screen.client, QPoint(10, 10));
         MovePointerOnto(highlight);
     } else if (action == "caption bar") {
         MovePointer(screen.Popup()->parentWidget(), QPoint(20, 10));
