@@ -3,6 +3,6 @@
 # loads, not the tests) and starts it.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/install-deps.sh
+sh scripts/install-deps.sh --for build --for run
 sh scripts/build.sh dq8800-setup
 exec build/app/dq8800-setup "$@"

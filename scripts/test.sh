@@ -13,12 +13,6 @@ phase() {
     echo "== $1 (at $(($(date +%s) - started)) s)"
 }
 
-phase "installing what is missing"
-sh scripts/install-deps.sh
-phase "building"
-sh scripts/build.sh
-[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DSETUP_SANITIZE=ON >/dev/null
-
 logs=$(mktemp -d)
 background=""
 trap 'for job in $background; do kill -TERM -- "-$job" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
@@ -41,6 +35,19 @@ finish() {
     cat "$logs/$name"
     [ "$status" -eq 0 ] || { echo "$name FAILED" >&2; exit "$status"; }
 }
+
+phase "installing what building needs"
+sh scripts/install-deps.sh --for build
+phase "building, while the rest installs"
+# Installing waits mostly on downloads and the disk.
+start installing sh scripts/install-deps.sh
+sh scripts/build.sh
+finish installing
+# The cross compiler for the Windows run may have come only now: CMake looks
+# again for what it did not find, and its build joins.
+cmake build >/dev/null
+sh scripts/build.sh
+[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DSETUP_SANITIZE=ON >/dev/null
 
 phase "the suite, beside the sanitizer build"
 start suite sh -c 'cd build && exec ctest --output-on-failure --timeout 600 --parallel 3'

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace LLQLDEVDRV;
 

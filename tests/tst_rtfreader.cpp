@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 
