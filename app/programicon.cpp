@@ -41,7 +41,7 @@ public:
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {256, 128, 64, 48, 32, 24, 16})
+    for (int size : {128, 64, 48, 32, 24, 16})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -8,10 +8,14 @@ class QWidget;
 // and AppStream component carry this name.
 inline constexpr char DesktopFileName[] = "com.quenlor.DQ8800Setup";
 
-// The program icon in every size the desktop integration installs.
+// The program icon as its windows carry it, 16 to 128 pixels: what taskbars
+// and window switchers draw, at twice their size on a dense screen. Larger
+// pictures come from the icons the package installs in the desktop's theme;
+// sending a 256-pixel one with every window would hold about 0.8 MiB more
+// while the program starts.
 QIcon ProgramIcon();
 
 // Makes ProgramIcon() the icon of every window once `mainWindow`, already
 // shown, has painted its first frame and the first idle pass has run:
-// decoding and sending the seven sizes would otherwise hold them back.
+// decoding and sending the six sizes would otherwise hold them back.
 void SetProgramIconAfterFirstFrame(QWidget *mainWindow);

@@ -11,16 +11,16 @@ class TestProgramIcon : public QObject
     Q_OBJECT
 
 private slots:
-    void everyInstalledSize();
+    void everyWindowSize();
     void showsTheGreenCard();
     void givenToTheWindowsOnceOnScreen();
 };
 
-void TestProgramIcon::everyInstalledSize()
+void TestProgramIcon::everyWindowSize()
 {
     TMainForm form; // loads the program's resources
     const QIcon icon = ProgramIcon();
-    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes, expected);

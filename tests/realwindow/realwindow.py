@@ -25,9 +25,11 @@ def start_up(screen):
     display.shot("01-start")
     wait_until("the Help window to take the keyboard", lambda: display.active() == help_window, timeout=5)
     # Set once the first frame and the start-up work are done, on every window,
-    # up to the largest size (at scale 2 the smaller ones are drawn at twice theirs).
+    # up to 128 pixels at either scale (at scale 2 the smaller ones are drawn at
+    # twice theirs); larger pictures come from the installed theme icons.
     for window in (screen.main, help_window):
-        wait_until("the program icon", lambda w=window: (256, 256) in display.icon_sizes(w), timeout=5)
+        wait_until("the program icon", lambda w=window: max(display.icon_sizes(w), default=None) == (128, 128),
+                   timeout=5)
     display.keys("Return")
     base = display.window("Base Address")
     display.gone(HELP_CAPTION)
