@@ -9,11 +9,12 @@ set -eu
 
 # What configuring and building need: the compilers and what CMake looks for.
 BUILD="cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools \
-libgl-dev libfontconfig-dev doxygen pkgconf"
+libgl-dev libfontconfig-dev pkgconf"
 # What the program needs on the user's desktop beside Qt itself.
 RUN="libqt6gui6 fonts-dejavu-core fonts-wine qt6-translations-l10n qt6-wayland"
-# What the tests drive or check with.
-TESTS="desktop-file-utils appstream lintian dpkg-dev \
+# What the tests drive or check with; doxygen writes the libraries' reference,
+# which the build adds once it is there.
+TESTS="doxygen desktop-file-utils appstream lintian dpkg-dev \
 python3 xvfb openbox xdotool imagemagick xclip x11-utils poppler-utils \
 sway wtype grim xwayland \
 dbus-daemon at-spi2-core python3-pyatspi orca python3-speechd \

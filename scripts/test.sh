@@ -43,8 +43,8 @@ phase "building, while the rest installs"
 start installing sh scripts/install-deps.sh
 sh scripts/build.sh
 finish installing
-# The cross compiler for the Windows run may have come only now: CMake looks
-# again for what it did not find, and its build joins.
+# The cross compiler for the Windows run and doxygen may have come only now:
+# CMake looks again for what it did not find, and their builds join.
 cmake build >/dev/null
 sh scripts/build.sh
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DSETUP_SANITIZE=ON >/dev/null

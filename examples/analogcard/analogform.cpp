@@ -246,3 +246,6 @@ void TAnalogForm::closeEvent(QCloseEvent *event)
     if (event->isAccepted())
         QCoreApplication::quit();
 }
+
+// Compiled here, with the rest of this file, rather than on its own.
+#include "moc_analogform.cpp"
