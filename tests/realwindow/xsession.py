@@ -119,11 +119,13 @@ class Shot:
     def find_card(self, expected_width, expected_height):
         """The card photograph's box: the rows that hold an unbroken run of
         non-white pixels about as wide as the card; title bars, menu bars and
-        popups beside it make runs of other lengths."""
+        popups beside it make runs of other lengths. A popup laid over the
+        card's right edge lengthens the rows it crosses, so a row counts when
+        its run starts at the card's left edge and is at least as wide."""
         white = bytes(WHITE)
         stride = self.width * 3
         runs = {}
-        rows = []
+        row_runs = []
         for y in range(self.height):
             row = self.data[y * stride:(y + 1) * stride]
             x = 0
@@ -134,11 +136,13 @@ class Shot:
                 begin = x
                 while x < self.width and row[3 * x:3 * x + 3] != white:
                     x += 1
+                row_runs.append((y, begin, x))
                 if abs((x - begin) - expected_width) <= 0.05 * expected_width:
-                    rows.append(y)
                     runs[(begin, x)] = runs.get((begin, x), 0) + 1
-        check(rows, "no card photograph on the screen")
+        check(runs, "no card photograph on the screen")
         begin, end = max(runs, key=runs.get)
+        rows = [y for y, left, right in row_runs
+                if abs(left - begin) <= 1 and right - left >= 0.95 * expected_width]
         return begin, rows[0], end - begin, rows[-1] - rows[0] + 1
 
     def blown_up(self, left, top, width, height):
