@@ -11,8 +11,8 @@ inline constexpr char DesktopFileName[] = "com.quenlor.DQ8800Setup";
 // The program icon as its windows carry it, 16 to 128 pixels: what taskbars
 // and window switchers draw, at twice their size on a dense screen. Larger
 // pictures come from the icons the package installs in the desktop's theme;
-// sending a 256-pixel one with every window would hold about 0.8 MiB more
-// while the program starts.
+// converting and sending a 256-pixel one too raised the start-up's peak
+// resident memory by about 0.3 MiB.
 QIcon ProgramIcon();
 
 // Makes ProgramIcon() the icon of every window once `mainWindow`, already
