@@ -15,7 +15,13 @@ phase() {
 
 logs=$(mktemp -d)
 background=""
-trap 'for job in $background; do kill -TERM -- "-$job" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
+# On the way out the background work stops, but for an install: stopping
+# dpkg halfway leaves the machine's packages broken, so it is waited for.
+trap 'for job in $background; do
+    [ "$job" = "${pid_installing:-}" ] || kill -TERM "-$job" 2>/dev/null || true
+done
+[ -z "${pid_installing:-}" ] || wait "$pid_installing" 2>/dev/null || true
+rm -rf "$logs"' EXIT
 
 # Runs a command in the background, its output kept until `finish` reports it.
 start() {
