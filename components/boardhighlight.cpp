@@ -277,17 +277,32 @@ QImage TBoardHighlight::CaptureUnder(qreal ratio) const
 
 void TBoardHighlight::BuildStateBitmaps()
 {
+    FDimBitmap = RingedCapture(FDimStrength, false);
+    FBrightBitmap = QImage();
+    FMediumBitmap = QImage();
+}
+
+QImage TBoardHighlight::RingedCapture(float strength, bool bright) const
+{
     // Built at the screen's device-pixel ratio, so the ring is drawn on the
     // device pixels rather than enlarged from a 1x picture.
-    const QImage under = CaptureUnder(devicePixelRatioF());
-    const int xMax = under.width() - 1;
-    const int yMax = under.height() - 1;
-    FDimBitmap = under.copy();
-    PaintMarkerRing(FDimBitmap, xMax, yMax, FDimStrength, FMarkerColor, false);
-    FBrightBitmap = under.copy();
-    PaintMarkerRing(FBrightBitmap, xMax, yMax, FBrightStrength, FMarkerColor, true);
-    FMediumBitmap = under.copy();
-    PaintMarkerRing(FMediumBitmap, xMax, yMax, FMediumStrength, FMarkerColor, false);
+    QImage image = CaptureUnder(devicePixelRatioF());
+    PaintMarkerRing(image, image.width() - 1, image.height() - 1, strength, FMarkerColor, bright);
+    return image;
+}
+
+const QImage &TBoardHighlight::MediumBitmap() const
+{
+    if (FMediumBitmap.isNull() && !FDimBitmap.isNull())
+        FMediumBitmap = RingedCapture(FMediumStrength, false);
+    return FMediumBitmap;
+}
+
+const QImage &TBoardHighlight::BrightBitmap() const
+{
+    if (FBrightBitmap.isNull() && !FDimBitmap.isNull())
+        FBrightBitmap = RingedCapture(FBrightStrength, true);
+    return FBrightBitmap;
 }
 
 void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float strength, const QColor &color,
@@ -348,9 +363,9 @@ void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float s
 const QImage &TBoardHighlight::StateBitmap() const
 {
     if (FLit && FPopupActive)
-        return FBrightBitmap;
+        return BrightBitmap();
     if (FLit != FPopupActive)
-        return FMediumBitmap;
+        return MediumBitmap();
     return FDimBitmap;
 }
 

@@ -72,8 +72,10 @@ public:
     float MediumStrength() const { return FMediumStrength; }
     float BrightStrength() const { return FBrightStrength; }
     const QImage &DimBitmap() const { return FDimBitmap; }
-    const QImage &MediumBitmap() const { return FMediumBitmap; }
-    const QImage &BrightBitmap() const { return FBrightBitmap; }
+    /// Drawn at the first asking: a marker that is never pointed at never
+    /// holds them.
+    const QImage &MediumBitmap() const;
+    const QImage &BrightBitmap() const;
 
     static QString StripAmpersands(const QString &text);
     static QString MakeNameStem(const QString &title);
@@ -142,9 +144,11 @@ private:
     void RetitleMenuItem(const QString &oldTitle);
     void StepTo(int offset);
 
+    QImage RingedCapture(float strength, bool bright) const;
+
     QImage FDimBitmap;
-    QImage FBrightBitmap;
-    QImage FMediumBitmap;
+    mutable QImage FBrightBitmap;
+    mutable QImage FMediumBitmap;
     float FDimStrength = 0;
     float FBrightStrength = 0;
     float FMediumStrength = 0;

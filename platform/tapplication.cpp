@@ -129,6 +129,14 @@ void TApplication::RunIdle()
     }
 }
 
+void TApplication::ResumeIdle()
+{
+    if (!FOnIdle)
+        return;
+    FIdleTimer->start();
+    RunIdle();
+}
+
 bool TApplication::HoldIdleUntilExposed()
 {
     // Under X the queue drains before the main form is exposed: an idle pass
@@ -145,8 +153,10 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
-        if (FOnIdle)
-            FIdleTimer->start();
+        // Posted, so the pass follows this first frame at once: a zero
+        // timer waited behind the frame's follow-up work (the menus'
+        // updates, activation, a second expose's repaint).
+        QMetaObject::invokeMethod(this, &TApplication::ResumeIdle, Qt::QueuedConnection);
     }
     return QApplication::eventFilter(watched, event);
 }

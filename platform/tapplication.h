@@ -45,6 +45,7 @@ protected:
 
 private:
     void RunIdle();
+    void ResumeIdle();
     bool HoldIdleUntilExposed();
 
     QPointer<QWidget> FMainForm;

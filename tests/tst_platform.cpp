@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,7 @@ private slots:
     void handlerExceptionIsReportedAndLoopGoesOn();
     void idleHandlerRunsUntilCleared();
     void idleWaitsForTheMainFormOnScreen();
+    void idleComesBeforeTheFirstFramesFollowUp();
     void anchorsFollowParent_data();
     void anchorsFollowParent();
     void clientAreaIsBelowTheMenuBar();
@@ -241,6 +243,45 @@ void TestPlatform::idleWaitsForTheMainFormOnScreen()
     form.show();
     QTRY_VERIFY(exposedAtIdle.has_value());
     QVERIFY(*exposedAtIdle);
+}
+
+namespace {
+
+// Its first paint queues follow-up work, as a marker's first paint does.
+class FollowedUpWidget : public QWidget
+{
+public:
+    QStringList *Order = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (std::exchange(FPainted, true))
+            return;
+        QMetaObject::invokeMethod(this, [this] { Order->append(QStringLiteral("follow-up")); }, Qt::QueuedConnection);
+    }
+
+private:
+    bool FPainted = false;
+};
+
+} // namespace
+
+void TestPlatform::idleComesBeforeTheFirstFramesFollowUp()
+{
+    auto *application = TApplication::Instance();
+    FollowedUpWidget form;
+    QStringList order;
+    form.Order = &order;
+    application->SetMainForm(&form);
+    auto forget = qScopeGuard([application] { application->SetMainForm(nullptr); });
+    application->SetOnIdle([&](QObject *, bool &) {
+        order.append(QStringLiteral("idle"));
+        application->SetOnIdle(nullptr);
+    });
+    form.show();
+    QTRY_COMPARE(order.size(), 2);
+    QCOMPARE(order, QStringList({QStringLiteral("idle"), QStringLiteral("follow-up")}));
 }
 
 void TestPlatform::idleHandlerRunsUntilCleared()
