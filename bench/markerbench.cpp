@@ -39,8 +39,12 @@ void BuildMarkerImages(benchmark::State &state)
 {
     const QList<TBoardHighlight *> markers = Markers();
     for (auto _ : state) {
-        for (TBoardHighlight *marker : markers)
+        for (TBoardHighlight *marker : markers) {
             marker->BuildStateBitmaps();
+            // The two drawn at the first showing, so that all three count.
+            benchmark::DoNotOptimize(marker->BrightBitmap().constBits());
+            benchmark::DoNotOptimize(marker->MediumBitmap().constBits());
+        }
         benchmark::ClobberMemory();
     }
     Finish(state);

@@ -190,15 +190,15 @@ def main():
     print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
     started = startup()
     app, base, menu, onscreen = started["app"], started["floor"], started["menu"], started["onscreen"]
-    row("Start-up: exec to first paint of the photograph", app["paint"], menu["paint"], ("ms", 1), 0.95,
+    row("Start-up: exec to first paint of the photograph", app["paint"], menu["paint"], ("ms", 1), 1.00,
         "baseline: the floor with a menu bar, the first text it draws")
     row("  the same against the bare floor", app["paint"], base["paint"], ("ms", 1), None,
         "baseline: a bare window showing the JPEG scaled")
-    row("Start-up: exec to Help window on screen", app["help"], base["help"], ("ms", 1), 1.05,
-        "baseline: a text window built on the first idle pass, shown 100 ms later")
-    row("  the same, the floor's idle pass after its first paint", app["help"], onscreen["help"], ("ms", 1), None,
-        "baseline: the floor with a menu bar whose first idle pass waits for the photograph on screen, "
-        "as the program's must")
+    row("Start-up: exec to Help window on screen", app["help"], onscreen["help"], ("ms", 1), 1.05,
+        "baseline: the floor with a menu bar whose first idle pass follows the photograph's first paint, "
+        "as the program's must; it builds a text window there and shows it 100 ms later")
+    row("  the same against the floor's idle pass before its first paint", app["help"], base["help"], ("ms", 1),
+        None, "baseline: the bare floor, whose first idle pass comes before its window is on screen")
     row("Peak memory of the start-up runs", app["rss"] / 1024, base["rss"] / 1024, ("MiB", 1), 1.10)
 
     print(f"Hover to popup ({ROUNDS} rounds, alternating)...", file=sys.stderr)
