@@ -43,6 +43,9 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    // As the program's start does: image-sized blocks then never settle in
+    // the heap, whichever test ran before the heap's own.
+    void initTestCase() { ReturnLargeBlocksToTheSystem(); }
     void formPlacedWhereWindowsCannotBeIsInsideTheMainWindow();
     void mouseEventsAroundClick();
     void doubleClickRaisesDblClickAndNoClick();

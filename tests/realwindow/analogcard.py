@@ -63,6 +63,7 @@ def run(program_path, shots):
             scenario(display, program)
         except Exception:
             display.shot("failure")
+            print(x.program_state(program), file=sys.stderr)
             if program.poll() is None:
                 program.kill()
                 program.wait()

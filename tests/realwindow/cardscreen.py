@@ -3,7 +3,7 @@ jumpers lie, and how to read a jumper picture off a screenshot."""
 
 import sys
 
-from xsession import Program, check, near, wait_until
+from xsession import Program, check, near, program_state, wait_until
 
 # The card's screen as laid out, in layout units: the board image, the
 # markers on it and the radio panel each marker's popup takes its place from.
@@ -196,6 +196,7 @@ def report_failure(display, program):
     except Exception:
         pass
     if program:
+        print(program_state(program.process), file=sys.stderr)
         program.stop()
         output = program.output()
         if output:

@@ -4,6 +4,7 @@ screenshots as rows of RGB, and the program as a child process."""
 
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -163,6 +164,25 @@ class Shot:
                 if uniform:
                     return True
         return False
+
+
+# ---------------------------------------------------------------- failures
+
+def program_state(process):
+    """What became of a program under test, for a failure report: its exit
+    status, or, while it still runs, where each of its threads is."""
+    status = process.poll()
+    if status is not None:
+        return "the program had ended with status %d" % status
+    state = "the program was still running"
+    if shutil.which("gdb"):
+        result = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex", "thread apply all bt 12"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+        stacks = [line for line in result.stdout.decode(errors="replace").splitlines()
+                  if line.startswith(("Thread ", "#"))]
+        if stacks:
+            state += "; its threads:\n" + "\n".join(stacks)
+    return state
 
 
 # ---------------------------------------------------------------- X display
