@@ -291,18 +291,21 @@ QImage TBoardHighlight::RingedCapture(float strength, bool bright) const
     return image;
 }
 
+const QImage &TBoardHighlight::DrawnOnce(QImage &picture, float strength, bool bright) const
+{
+    if (picture.isNull() && !FDimBitmap.isNull())
+        picture = RingedCapture(strength, bright);
+    return picture;
+}
+
 const QImage &TBoardHighlight::MediumBitmap() const
 {
-    if (FMediumBitmap.isNull() && !FDimBitmap.isNull())
-        FMediumBitmap = RingedCapture(FMediumStrength, false);
-    return FMediumBitmap;
+    return DrawnOnce(FMediumBitmap, FMediumStrength, false);
 }
 
 const QImage &TBoardHighlight::BrightBitmap() const
 {
-    if (FBrightBitmap.isNull() && !FDimBitmap.isNull())
-        FBrightBitmap = RingedCapture(FBrightStrength, true);
-    return FBrightBitmap;
+    return DrawnOnce(FBrightBitmap, FBrightStrength, true);
 }
 
 void TBoardHighlight::PaintMarkerRing(QImage &image, int xMax, int yMax, float strength, const QColor &color,

@@ -145,6 +145,8 @@ private:
     void StepTo(int offset);
 
     QImage RingedCapture(float strength, bool bright) const;
+    /// The picture, drawn at the first asking once the dim one exists.
+    const QImage &DrawnOnce(QImage &picture, float strength, bool bright) const;
 
     QImage FDimBitmap;
     mutable QImage FBrightBitmap;

@@ -176,10 +176,14 @@ def program_state(process):
         return "the program had ended with status %d" % status
     state = "the program was still running"
     if shutil.which("gdb"):
-        result = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex", "thread apply all bt 12"],
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
-        stacks = [line for line in result.stdout.decode(errors="replace").splitlines()
-                  if line.startswith(("Thread ", "#"))]
+        # A report of the failure, never a failure of its own.
+        try:
+            result = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex", "thread apply all bt 12"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+            output = result.stdout.decode(errors="replace")
+        except (OSError, subprocess.TimeoutExpired):
+            output = ""
+        stacks = [line for line in output.splitlines() if line.startswith(("Thread ", "#"))]
         if stacks:
             state += "; its threads:\n" + "\n".join(stacks)
     return state
