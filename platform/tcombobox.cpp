@@ -5,7 +5,7 @@
 TComboBox::TComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(true);
+    setLineEdit(new QLineEdit(this));
     // Typed text stays as typed: no inline completion, no new items on Enter.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

@@ -59,6 +59,7 @@ private slots:
     void comboPickRaisesChange_data();
     void comboPickRaisesChange();
     void comboEnterAddsNoItem();
+    void comboBuildsItsListAtFirstOpening();
     void checkBoxClickFollowsState();
     void buttonEnterPressesTheFocusedButton_data();
     void buttonEnterPressesTheFocusedButton();
@@ -293,6 +294,25 @@ void TestControls::comboEnterAddsNoItem()
     QCOMPARE(combo.count(), 2);
     QCOMPARE(combo.ItemIndex(), -1);
     QCOMPARE(combo.Text(), QStringLiteral("IRQ"));
+}
+
+void TestControls::comboBuildsItsListAtFirstOpening()
+{
+    QWidget window;
+    TComboBox combo(&window);
+    combo.SetItems({"None", "IRQ3", "IRQ4"});
+    // Most drop-down lists are never opened: the list view waits until one is.
+    QVERIFY(combo.findChildren<QAbstractItemView *>().isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo.showPopup();
+    QAbstractItemView *list = combo.view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 3);
+    // An editable box drops its list below the text field, all of it in view.
+    QVERIFY(list->window()->geometry().top() >= combo.mapToGlobal(QPoint(0, combo.height())).y() - 1);
+    QVERIFY(list->visualRect(combo.model()->index(2, 0)).bottom() < list->viewport()->height());
+    combo.hidePopup();
 }
 
 void TestControls::buttonEnterPressesTheFocusedButton_data()
