@@ -5,6 +5,8 @@
 TComboBox::TComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    // Not setEditable(): that builds the drop-down list at once, and most
+    // lists are never opened. This way Qt builds it at the first opening.
     setLineEdit(new QLineEdit(this));
     // Typed text stays as typed: no inline completion, no new items on Enter.
     setCompleter(nullptr);
