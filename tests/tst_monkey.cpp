@@ -30,7 +30,13 @@
 #include <QScreen>
 #include <QSet>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -42,6 +48,52 @@ const int LastAddressBit = 9;
 const quint32 UsableAddressBits = 0x3F8;
 
 QtMessageHandler PreviousHandler = nullptr;
+
+// A run stuck in one action, or slowed to a crawl, would otherwise end at the
+// test runner's time limit without a word: this one prints the seed and the
+// last actions first, so that the run can be replayed.
+class Watchdog
+{
+public:
+    Watchdog(std::chrono::seconds limit, quint32 seed)
+        : FThread([this, limit, seed] { Watch(limit, seed); })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(FMutex);
+            FFinished = true;
+        }
+        FDone.notify_one();
+        FThread.join();
+    }
+    Q_DISABLE_COPY_MOVE(Watchdog)
+
+    void Note(const QString &report)
+    {
+        std::lock_guard lock(FMutex);
+        FReport = report;
+    }
+
+private:
+    void Watch(std::chrono::seconds limit, quint32 seed)
+    {
+        std::unique_lock lock(FMutex);
+        if (FDone.wait_for(lock, limit, [this] { return FFinished; }))
+            return;
+        std::fprintf(stderr, "FAIL: seed %u still running after %lld s, %s\n", seed,
+                     static_cast<long long>(limit.count()), qPrintable(FReport));
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FDone;
+    bool FFinished = false;
+    QString FReport = QStringLiteral("before the first action");
+    std::thread FThread; // last: starts once the members above exist
+};
 
 // The offscreen platform warns at every raise; thousands of those would bury
 // the seed and hit the test's warning limit.
@@ -546,6 +598,8 @@ void TestMonkey::randomActionsKeepTheWindowConsistent()
     const int count = ActionCountFromEnvironment();
     QElapsedTimer clock;
     clock.start();
+    // Well inside the runner's 300 s; a run takes 7 to 30 s, under load too.
+    Watchdog watchdog(std::chrono::seconds(240), FSeed);
     QStringList recent;
     for (int index = 0; index < count; ++index) {
         const QString action = Act();
@@ -553,6 +607,7 @@ void TestMonkey::randomActionsKeepTheWindowConsistent()
         recent << action;
         if (recent.size() > 8)
             recent.removeFirst();
+        watchdog.Note(QStringLiteral("%1 actions done, the last:\n  %2").arg(index + 1).arg(recent.join(u"\n  ")));
         // Closing the main window ends the program; the next one starts afresh.
         if (!FForm->isVisible()) {
             ++FRecreations;
