@@ -79,12 +79,21 @@ bool IsValidIdent(const QString &name)
 
 bool NameTaken(const QObject *owner, const QString &name, const QObject *except)
 {
+    // Asked for every control a window names as it is built, over all that
+    // the window already holds: a walk that lists nothing, and a length
+    // check before the case-blind comparison (equal names are as long).
     if (!owner)
         return false;
-    const auto descendants = owner->findChildren<QObject *>();
-    return std::any_of(descendants.begin(), descendants.end(), [&](const QObject *other) {
-        return other != except && other->objectName().compare(name, Qt::CaseInsensitive) == 0;
-    });
+    for (const QObject *child : owner->children()) {
+        if (child != except) {
+            const QString childName = child->objectName();
+            if (childName.size() == name.size() && childName.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        if (NameTaken(child, name, except))
+            return true;
+    }
+    return false;
 }
 
 QString UniqueName(const QObject *owner, const QString &stem)
