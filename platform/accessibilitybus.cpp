@@ -39,7 +39,15 @@ void WaitForTheConnection()
 
 void ConnectAccessibilityBusEarly()
 {
-    if (!QCoreApplication::instance() || Connecting().joinable())
+    if (!QCoreApplication::instance())
+        return;
+    // An exit destroys statics in the reverse order of their making. The
+    // toolkit keeps its bus connections in one, made at its first use: made
+    // here, before the thread's record below, it goes only after the thread
+    // is joined. Made by the thread, an exit while it connects (the toolkit's
+    // exit(1) on a lost display) tore it down under the thread.
+    QDBusConnection(QStringLiteral("setup-bus-before-thread")).isConnected();
+    if (Connecting().joinable())
         return;
     try {
         Connecting() = std::thread([] { QDBusConnection::sessionBus(); });

@@ -17,18 +17,25 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +80,7 @@ private slots:
     void uiFontHasTheLayoutsSize();
     void layoutFacesAreRegisteredWhereMissing();
     void largeFreedBlocksGoBackToTheSystem();
+    void exitAfterTheEarlyBusConnectionEndsCleanly_data();
     void exitAfterTheEarlyBusConnectionEndsCleanly();
 };
 
@@ -473,19 +481,72 @@ void TestPlatform::largeFreedBlocksGoBackToTheSystem()
 #endif
 }
 
+namespace {
+
+// A session bus that takes connections and, until it is closed, answers none.
+int SilentBus(const QByteArray &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int bus = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (bus >= 0 && bind(bus, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && listen(bus, 1) == 0)
+        return bus;
+    if (bus >= 0)
+        close(bus);
+    return -1;
+}
+
+} // namespace
+
+void TestPlatform::exitAfterTheEarlyBusConnectionEndsCleanly_data()
+{
+    QTest::addColumn<bool>("busAnswersLate");
+    QTest::newRow("no bus there") << false;
+    QTest::newRow("the bus has not answered yet") << true;
+}
+
 void TestPlatform::exitAfterTheEarlyBusConnectionEndsCleanly()
 {
+    QFETCH(bool, busAnswersLate);
     // The toolkit ends the program with exit(1) when it loses its display:
     // that must be an exit with status 1, not an abort over the helper
-    // thread that opened the bus connection.
+    // thread that opened the bus connection, nor a crash in the toolkit's
+    // bus code that the exit tears down while that thread is still in it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray busPath = QFile::encodeName(folder.filePath(QStringLiteral("bus")));
+    const int bus = busAnswersLate ? SilentBus(busPath) : -1;
+    QVERIFY(!busAnswersLate || bus >= 0);
+    int connected[2];
+    QVERIFY(pipe(connected) == 0);
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
         std::signal(SIGABRT, SIG_DFL); // not the test runner's crash report
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (busAnswersLate ? busPath : QByteArray("/nonexistent/bus")));
         ConnectAccessibilityBusEarly();
+        char byte = 0;
+        if (busAnswersLate && read(connected[0], &byte, 1) != 1)
+            std::_Exit(2);
         std::exit(1);
     }
+    if (busAnswersLate) {
+        // Once the bus has the connection, the helper thread is inside the
+        // toolkit's bus code, waiting for an answer: the exit starts then.
+        pollfd waiting{bus, POLLIN, 0};
+        QVERIFY(poll(&waiting, 1, 10000) == 1);
+        const int connection = accept(bus, nullptr, nullptr);
+        QVERIFY(connection >= 0);
+        QVERIFY(write(connected[1], "x", 1) == 1);
+        QTest::qWait(200);
+        close(connection);
+        close(bus);
+    }
+    close(connected[0]);
+    close(connected[1]);
     int status = 0;
     QElapsedTimer waited;
     waited.start();
