@@ -28,10 +28,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
-
-#include <cstring>
 
 #include <poll.h>
 #include <sys/socket.h>
