@@ -65,33 +65,36 @@ public:
             std::lock_guard lock(FMutex);
             FFinished = true;
         }
-        FDone.notify_one();
+        FEnded.notify_one();
         FThread.join();
     }
     Q_DISABLE_COPY_MOVE(Watchdog)
 
-    void Note(const QString &report)
+    // Kept as given; written out only if the run never ends.
+    void Note(int done, const QStringList &recent)
     {
         std::lock_guard lock(FMutex);
-        FReport = report;
+        FDone = done;
+        FRecent = recent;
     }
 
 private:
     void Watch(std::chrono::seconds limit, quint32 seed)
     {
         std::unique_lock lock(FMutex);
-        if (FDone.wait_for(lock, limit, [this] { return FFinished; }))
+        if (FEnded.wait_for(lock, limit, [this] { return FFinished; }))
             return;
-        std::fprintf(stderr, "FAIL: seed %u still running after %lld s, %s\n", seed,
-                     static_cast<long long>(limit.count()), qPrintable(FReport));
+        std::fprintf(stderr, "FAIL: seed %u still running after %lld s, %d actions done, the last:\n  %s\n", seed,
+                     static_cast<long long>(limit.count()), FDone, qPrintable(FRecent.join(u"\n  ")));
         std::fflush(stderr);
         std::_Exit(3);
     }
 
     std::mutex FMutex;
-    std::condition_variable FDone;
+    std::condition_variable FEnded;
     bool FFinished = false;
-    QString FReport = QStringLiteral("before the first action");
+    int FDone = 0;
+    QStringList FRecent;
     std::thread FThread; // last: starts once the members above exist
 };
 
@@ -607,7 +610,7 @@ void TestMonkey::randomActionsKeepTheWindowConsistent()
         recent << action;
         if (recent.size() > 8)
             recent.removeFirst();
-        watchdog.Note(QStringLiteral("%1 actions done, the last:\n  %2").arg(index + 1).arg(recent.join(u"\n  ")));
+        watchdog.Note(index + 1, recent);
         // Closing the main window ends the program; the next one starts afresh.
         if (!FForm->isVisible()) {
             ++FRecreations;
