@@ -3,7 +3,7 @@ jumpers lie, and how to read a jumper picture off a screenshot."""
 
 import sys
 
-from xsession import Program, check, near, program_state, wait_until
+from xsession import Failure, Program, check, near, program_state, wait_until
 
 # The card's screen as laid out, in layout units: the board image, the
 # markers on it and the radio panel each marker's popup takes its place from.
@@ -139,7 +139,13 @@ def start(display, program_path, scale, log_name, env=None, timeout=30):
               % (program.process.returncode, program.output()))
         return (display.windows("Setup") or [None])[0]
 
-    screen.main = wait_until('"Setup" to show', shown, timeout)
+    try:
+        screen.main = wait_until('"Setup" to show', shown, timeout)
+    except Failure:
+        # The caller has no program to stop yet; left running, it would
+        # outlive the display and report that instead of what happened here.
+        report_failure(display, program)
+        raise
     frame = display.frame(screen.main)
     check(near(frame[2], display.width, 4) and near(frame[3], display.height, 4),
           "the main window is %dx%d, not maximised on the %dx%d screen"

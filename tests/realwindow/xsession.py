@@ -12,6 +12,7 @@ import time
 import zlib
 
 WHITE = (255, 255, 255)
+PROBE_TITLE = "window manager probe"
 
 
 def test_main(usage, run):
@@ -222,7 +223,28 @@ class Display:
         self.processes.append(openbox)
         wait_until("the window manager", lambda: b"window id" in self.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check_status=False))
+        self.wait_until_windows_are_managed()
         return self
+
+    def wait_until_windows_are_managed(self, timeout=60.0):
+        """openbox claims the screen well before its event loop runs, and a
+        window mapped in between is never managed: it never shows. A probe
+        window that shows proves the loop runs; one that came too early is
+        replaced by a fresh one."""
+        deadline = time.monotonic() + timeout
+        while True:
+            probe = subprocess.Popen(["xmessage", "-title", PROBE_TITLE, "probe"], env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.window(PROBE_TITLE, timeout=2)
+                break
+            except Failure:
+                check(time.monotonic() < deadline,
+                      "the window manager managed no window in %.0f s" % timeout)
+            finally:
+                probe.kill()
+                probe.wait()
+        self.gone(PROBE_TITLE)
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
