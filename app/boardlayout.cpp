@@ -7,6 +7,8 @@
 #include "radiopanel.h"
 #include "twojumper.h"
 
+#include <QWindow>
+
 namespace {
 
 struct HighlightRow
@@ -73,9 +75,20 @@ void TMainForm::CreateBoard()
 
 void TMainForm::ShowPhotograph()
 {
+    if (QWindow *window = windowHandle())
+        window->removeEventFilter(this);
+    BoardImage1->removeEventFilter(this);
     TPicture photograph;
     photograph.SetDecodedFile(FPhotograph.get());
     BoardImage1->SetPicture(&photograph);
+}
+
+bool TMainForm::DrawsBoardFirst(QObject *watched, QEvent *event) const
+{
+    // Given at the expose, the photograph is in the first paint; given at the
+    // board's own paint, it comes with a second one.
+    return (event->type() == QEvent::Expose && watched == windowHandle())
+           || (event->type() == QEvent::Paint && watched == BoardImage1);
 }
 
 void TMainForm::ResolveBoardReferences()

@@ -1,5 +1,6 @@
 #include "template.h"
 
+#include "boardimage.h"
 #include "component.h"
 #include "tmainmenu.h"
 #include "tmenuitem.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <QTimer>
 
 TMainForm *MainForm = nullptr;
@@ -49,7 +51,8 @@ void TMainForm::CreateLayout()
     CreateMainMenu();
     CreateSupporter();
     ResolveBoardReferences();
-    ShowPhotograph();
+    // Drawn without a window (a grab), the board asks for the photograph itself.
+    BoardImage1->installEventFilter(this);
     Component::SetLoading(this, false);
     FormCreate(this);
 }
@@ -167,4 +170,20 @@ void TMainForm::closeEvent(QCloseEvent *event)
     // Closing the main window ends the program, whatever else is open.
     if (event->isAccepted())
         QCoreApplication::quit();
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // The window exists from the first show on, and is exposed before
+    // anything in it is drawn.
+    if (event->type() == QEvent::Show && FPhotograph.valid() && windowHandle())
+        windowHandle()->installEventFilter(this);
+    return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (FPhotograph.valid() && DrawsBoardFirst(watched, event))
+        ShowPhotograph();
+    return QMainWindow::eventFilter(watched, event);
 }

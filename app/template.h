@@ -96,6 +96,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateLayout();
@@ -104,8 +106,11 @@ private:
     void ApplyNormalBounds();
     void FollowNormalBounds();
     void CreateBoard();
-    // Waits for the photograph that `CreateBoard` set decoding and gives it to the board.
+    // Waits for the photograph that `CreateBoard` set decoding and gives it to
+    // the board. Left until the board is first drawn, so that the decoding
+    // goes on while the window is shown and mapped.
     void ShowPhotograph();
+    bool DrawsBoardFirst(QObject *watched, QEvent *event) const;
     void ResolveBoardReferences();
     void CreateSettingsPanels();
     void CreateMainMenu();

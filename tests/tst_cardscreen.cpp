@@ -57,6 +57,33 @@ QString AddressJumpers(const TMainForm &form)
     return pattern;
 }
 
+// Whether the board held the photograph when it was first painted; installed
+// after the form's own filter, it sees each paint before the form does.
+class FirstPaintWatcher : public QObject
+{
+public:
+    explicit FirstPaintWatcher(TBoardImage *board)
+        : FBoard(board)
+    {
+        board->installEventFilter(this);
+    }
+
+    bool Painted = false;
+    bool HadPhotograph = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == FBoard && event->type() == QEvent::Paint && !Painted) {
+            Painted = true;
+            HadPhotograph = FBoard->Picture()->HasGraphic();
+        }
+        return false;
+    }
+
+private:
+    TBoardImage *FBoard;
+};
+
 } // namespace
 
 // The program's own screen, end to end: layout, board, popups, menus, Help.
@@ -76,6 +103,7 @@ private slots:
     void photographDecodedAtTheSizeShown_data();
     void photographDecodedAtTheSizeShown();
     void photographCloseToTheFullDecode();
+    void photographInTheShownWindowsFirstPaint();
     void photographDecodedOnAnotherThread();
     void unreadablePhotograph();
     void markerImagesHoldWhatTheBoardShows();
@@ -257,7 +285,9 @@ void TestCardScreen::unreadablePhotograph()
 
 void TestCardScreen::photographCloseToTheFullDecode()
 {
+    // Drawn without a window, the board takes the photograph at that drawing.
     TMainForm form;
+    QVERIFY(!form.BoardImage1->grab().isNull());
     const QImage decoded = form.BoardImage1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(decoded.size(), QSize(433, 400));
     const QImage full = QImage(QStringLiteral(":/card.jpg"))
@@ -276,6 +306,16 @@ void TestCardScreen::photographCloseToTheFullDecode()
     const double pixels = double(decoded.width()) * decoded.height();
     for (const qint64 channel : difference)
         QVERIFY2(channel / pixels < 2.0, qPrintable(QString::number(channel / pixels)));
+}
+
+void TestCardScreen::photographInTheShownWindowsFirstPaint()
+{
+    TMainForm form;
+    const FirstPaintWatcher watcher(form.BoardImage1);
+    QVERIFY(Start(form));
+    QVERIFY(watcher.Painted);
+    QVERIFY2(watcher.HadPhotograph, "the board was first painted without the photograph");
+    QCOMPARE(form.BoardImage1->Picture()->Width(), 600);
 }
 
 void TestCardScreen::markerImagesHoldWhatTheBoardShows()
