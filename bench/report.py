@@ -1,8 +1,8 @@
 """Runs the benchmarks side by side and prints the table of ratios.
 
 Called by bench/run.sh with the build folder and the number of rounds; expects
-DISPLAY to name a running X server. Each side runs ROUNDS times, the two
-sides alternating, and the table shows medians.
+DISPLAY to name a running X server. Each side runs ROUNDS times (a start-up
+three times as often), the sides in turn, and the table shows medians.
 """
 import json
 import os
@@ -54,12 +54,18 @@ STARTUP_SIDES = {
 }
 
 
+# A start-up's time moves by several per cent from one run to the next, far
+# more than the other figures: each round starts every side this many times,
+# in turn, so that the medians are taken over three times as many runs.
+STARTUPS_PER_ROUND = 3
+
+
 def startup():
     samples = {side: [] for side in STARTUP_SIDES}
     sides = list(STARTUP_SIDES)
-    for round_ in range(ROUNDS):
-        # Each round starts with the next side, so no side always runs first.
-        shift = round_ % len(sides)
+    for turn in range(ROUNDS * STARTUPS_PER_ROUND):
+        # Each turn starts with the next side, so no side always runs first.
+        shift = turn % len(sides)
         for side in sides[shift:] + sides[:shift]:
             samples[side].append(launch(STARTUP_SIDES[side]))
     return {side: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
@@ -187,7 +193,7 @@ def main():
         rows.append((measure, f"{program_value:.{unit[1]}f} {unit[0]}", f"{baseline_value:.{unit[1]}f} {unit[0]}",
                      f"{ratio:.2f}", "" if target is None else f"≤ {target:.2f}", verdict, note))
 
-    print(f"Start-up ({ROUNDS} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
+    print(f"Start-up ({ROUNDS * STARTUPS_PER_ROUND} runs each, in turn, under Xvfb with openbox)...", file=sys.stderr)
     started = startup()
     app, base, menu, onscreen = started["app"], started["floor"], started["menu"], started["onscreen"]
     row("Start-up: exec to first paint of the photograph", app["paint"], menu["paint"], ("ms", 1), 1.00,
