@@ -11,8 +11,8 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 TMainForm *MainForm = nullptr;
 

@@ -232,15 +232,20 @@ class Display:
         window that shows proves the loop runs; one that came too early is
         replaced by a fresh one."""
         deadline = time.monotonic() + timeout
-        while True:
+        shown = False
+        while not shown:
+            check(time.monotonic() < deadline, "the window manager managed no window in %.0f s" % timeout)
             probe = subprocess.Popen(["xmessage", "-title", PROBE_TITLE, "probe"], env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
+                # However slow the probe is to start: only one that is there
+                # and still unmanaged after a while is given up.
+                wait_until("the probe window", lambda: self.windows(PROBE_TITLE, visible=False),
+                           timeout=max(1.0, deadline - time.monotonic()))
                 self.window(PROBE_TITLE, timeout=2)
-                break
+                shown = True
             except Failure:
-                check(time.monotonic() < deadline,
-                      "the window manager managed no window in %.0f s" % timeout)
+                pass
             finally:
                 probe.kill()
                 probe.wait()
@@ -265,10 +270,10 @@ class Display:
     def xdotool(self, *args):
         return self.run(["xdotool"] + [str(a) for a in args]).decode()
 
-    def windows(self, caption):
-        """Visible windows with exactly this caption."""
-        out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(caption)],
-                       check_status=False)
+    def windows(self, caption, visible=True):
+        """Windows with exactly this caption, visible ones unless told."""
+        out = self.run(["xdotool", "search"] + (["--onlyvisible"] if visible else []) +
+                       ["--name", "^%s$" % re.escape(caption)], check_status=False)
         return out.decode().split()
 
     def window(self, caption, timeout=10.0):
