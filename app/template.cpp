@@ -74,6 +74,9 @@ void TMainForm::SetWindowProperties()
     // Centred on the screen at its normal size, then opened maximised.
     ApplyNormalBounds();
     setWindowState(Qt::WindowMaximized);
+    // Maximised, the first frame is at most the screen's free area.
+    if (const QScreen *shownOn = screen())
+        FFirstFrame.Start(this, shownOn->availableGeometry().size());
 }
 
 // The normal size is the outer frame's, centred on the whole screen.

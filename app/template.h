@@ -2,6 +2,7 @@
 
 #include "jumpersheet.h"
 #include "tpicture.h"
+#include "windowbufferwarmup.h"
 
 #include <QMainWindow>
 
@@ -120,6 +121,8 @@ private:
     TMenuItem *AddMenuItem(TMenuItem *container, const QString &name, const QString &caption);
 
     std::future<TPicture::DecodedFile> FPhotograph;
+    // Ends before the window goes, as a member.
+    WindowBufferWarmUp FFirstFrame;
     // Corrections left until the window manager shows the normal bounds.
     int FNormalBoundsTries = 3;
     // The conflict hints in the status bars of the address and interrupt popups.
