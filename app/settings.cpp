@@ -1,7 +1,6 @@
 #include "accessibilitybus.h"
 #include "cardphotograph.h"
 #include "commandline.h"
-#include "fontcachewarmup.h"
 #include "heaptuning.h"
 #include "languages.h"
 #include "programicon.h"
@@ -38,8 +37,6 @@ int main(int argc, char *argv[])
         RunsWithoutWindow = true;
         return RunWithoutWindow(argc, argv);
     }
-    // Before the application object: its start takes as long as the warm-up.
-    const FontCacheWarmUp fontCache;
     const RuntimeFolderWarning runtimeFolderWarning;
     TApplication application(argc, argv);
     TApplication::setApplicationName(QString::fromLatin1(ProgramName));

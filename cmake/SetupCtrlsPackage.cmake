@@ -14,11 +14,6 @@ if("Qt6::DBus" IN_LIST platform_links)
     list(APPEND SETUP_QT_COMPONENTS DBus)
     string(APPEND SETUP_PC_REQUIRES " Qt6DBus")
 endif()
-set(SETUP_USES_FONTCONFIG OFF)
-if("Fontconfig::Fontconfig" IN_LIST platform_links)
-    set(SETUP_USES_FONTCONFIG ON)
-    string(APPEND SETUP_PC_REQUIRES " fontconfig")
-endif()
 list(JOIN SETUP_QT_COMPONENTS " " SETUP_QT_COMPONENTS)
 
 install(EXPORT SetupCtrlsTargets

@@ -9,6 +9,10 @@
 
 #include <system_error>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 // A window manager's title bar and borders take less: the rows below may lie
@@ -16,12 +20,9 @@ namespace {
 const int FrameAllowance = 64;
 // One write a page, for any page size from this up.
 const qsizetype PageStride = 4096;
-
-struct Pages
-{
-    uchar *First = nullptr;
-    qsizetype Length = 0;
-};
+// What a thread claims at a time: the expose waits for at most this much of
+// the other thread's work.
+const qsizetype ClaimLength = 16 * PageStride;
 
 // The X platform keeps a window's shared buffer while the window's size
 // stays above half of it.
@@ -30,27 +31,12 @@ bool KeepsBufferWhileWindowFits()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// The rows of the buffer that the window's frame surely covers.
-Pages CoveredRows(QBackingStore *store, const QSize &size)
+void RunOnlyWhenIdle()
 {
-    Pages pages;
-    store->beginPaint(QRect(QPoint(), size));
-    QPaintDevice *device = store->paintDevice();
-    if (device && device->devType() == QInternal::Image) {
-        const auto *image = static_cast<const QImage *>(device);
-        const int rows = image->height() - qCeil(FrameAllowance * image->devicePixelRatio());
-        // constBits: never a detached copy, the buffer itself.
-        pages.First = const_cast<uchar *>(image->constBits());
-        pages.Length = image->bytesPerLine() * qsizetype(qMax(0, rows));
-    }
-    store->endPaint();
-    return pages;
-}
-
-void TouchPages(Pages pages)
-{
-    for (qsizetype offset = 0; offset < pages.Length; offset += PageStride)
-        pages.First[offset] = 0;
+#ifdef Q_OS_LINUX
+    // On Linux the nice value belongs to the calling thread.
+    setpriority(PRIO_PROCESS, 0, 19);
+#endif
 }
 
 } // namespace
@@ -72,21 +58,46 @@ void WindowBufferWarmUp::Start(QWidget *window, const QSize &largestSize)
     if (!store || !handle)
         return;
     store->resize(largestSize);
-    const Pages pages = CoveredRows(store, largestSize);
-    if (pages.Length <= 0)
+    store->beginPaint(QRect(QPoint(), largestSize));
+    QPaintDevice *device = store->paintDevice();
+    if (device && device->devType() == QInternal::Image) {
+        const auto *image = static_cast<const QImage *>(device);
+        // The rows that the window surely covers, frame taken off.
+        const int rows = image->height() - qCeil(FrameAllowance * image->devicePixelRatio());
+        // constBits: never a detached copy, the buffer itself.
+        FFirst = const_cast<uchar *>(image->constBits());
+        FLength = image->bytesPerLine() * qsizetype(qMax(0, rows));
+    }
+    store->endPaint();
+    if (FLength <= 0)
         return;
     try {
-        FTouching = std::async(std::launch::async, TouchPages, pages);
+        FTouching = std::async(std::launch::async, [this] {
+            RunOnlyWhenIdle();
+            TouchRemainingPages();
+        });
     } catch (const std::system_error &) {
         return; // the first paint brings the pages in
     }
     handle->installEventFilter(this);
 }
 
+void WindowBufferWarmUp::TouchRemainingPages()
+{
+    for (qsizetype begin = FNextOffset.fetch_add(ClaimLength); begin < FLength;
+         begin = FNextOffset.fetch_add(ClaimLength)) {
+        const qsizetype end = qMin(begin + ClaimLength, FLength);
+        for (qsizetype offset = begin; offset < end; offset += PageStride)
+            FFirst[offset] = 0;
+    }
+}
+
 void WindowBufferWarmUp::Finish()
 {
-    if (FTouching.valid())
-        FTouching.get();
+    if (!FTouching.valid())
+        return;
+    TouchRemainingPages();
+    FTouching.get();
 }
 
 bool WindowBufferWarmUp::eventFilter(QObject *watched, QEvent *event)

@@ -9,7 +9,7 @@ set -eu
 
 # What configuring and building need: the compilers and what CMake looks for.
 BUILD="cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools \
-libgl-dev libfontconfig-dev pkgconf"
+libgl-dev pkgconf"
 # What the program needs on the user's desktop beside Qt itself.
 RUN="libqt6gui6 fonts-dejavu-core fonts-wine qt6-translations-l10n qt6-wayland"
 # What the tests drive or check with; doxygen writes the libraries' reference,
