@@ -17,6 +17,8 @@
 namespace {
 
 const QColor Fill(10, 200, 30);
+// However busy the machine: the window manager answers at last or never.
+const int PatienceMs = 60000;
 
 struct BufferRows
 {
@@ -106,13 +108,14 @@ private slots:
         warmUp.Start(window.get(), LargestFrame(*window));
         const uchar *warmed = BackBuffer(*window).First;
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), PatienceMs));
         // Framed and maximised, the window is smaller than the warmed buffer
         // but keeps it: the work was not thrown away.
         QVERIFY(window->height() < LargestFrame(*window).height());
         QCOMPARE(BackBuffer(*window).First, warmed);
         // And the frame shows what the window drew.
-        QTRY_COMPARE(window->screen()->grabWindow(window->winId()).toImage().pixelColor(20, 20), Fill);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen()->grabWindow(window->winId()).toImage().pixelColor(20, 20), Fill,
+                                  PatienceMs);
     }
 
     void windowGoesWhileItsBufferIsWarmed()
