@@ -43,7 +43,10 @@ void RunOnlyWhenIdle()
 
 WindowBufferWarmUp::~WindowBufferWarmUp()
 {
-    Finish();
+    // A window that goes unseen needs none of its pages.
+    FNextOffset = FLength;
+    if (FTouching.valid())
+        FTouching.get();
 }
 
 void WindowBufferWarmUp::Start(QWidget *window, const QSize &largestSize)

@@ -21,7 +21,8 @@ class WindowBufferWarmUp : public QObject
 {
 public:
     WindowBufferWarmUp() = default;
-    // Waits for the warm-up: destroy it before the window.
+    // Stops the warm-up after the thread's current claim: destroy it before
+    // the window.
     ~WindowBufferWarmUp() override;
     WindowBufferWarmUp(const WindowBufferWarmUp &) = delete;
     WindowBufferWarmUp &operator=(const WindowBufferWarmUp &) = delete;
