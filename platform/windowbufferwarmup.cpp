@@ -60,6 +60,10 @@ void WindowBufferWarmUp::Start(QWidget *window, const QSize &largestSize)
     QWindow *handle = window->windowHandle();
     if (!store || !handle)
         return;
+    // Each start is afresh: nothing of an earlier window's buffer is kept.
+    FFirst = nullptr;
+    FLength = 0;
+    FNextOffset = 0;
     store->resize(largestSize);
     store->beginPaint(QRect(QPoint(), largestSize));
     QPaintDevice *device = store->paintDevice();

@@ -28,7 +28,8 @@ public:
     WindowBufferWarmUp &operator=(const WindowBufferWarmUp &) = delete;
 
     // Warms the buffer of the top-level `window` for a frame of at most
-    // `largestSize`, its window frame taken off.
+    // `largestSize`, its window frame taken off. Once the warm-up before has
+    // finished, it may start again for another window.
     void Start(QWidget *window, const QSize &largestSize);
     // Touches the pages left and waits for the thread; the window's first
     // expose calls it, before the first frame is drawn.

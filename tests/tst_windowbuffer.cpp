@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -99,6 +101,19 @@ private slots:
         const auto cold = MaximisedWindow();
         cold->backingStore()->resize(LargestFrame(*cold));
         QCOMPARE(ResidentShare(BackBuffer(*cold), buffer.Rows / 2), 0.0);
+    }
+
+    void warmUpStartedAgainWarmsTheNextWindow()
+    {
+        WindowBufferWarmUp warmUp;
+        const auto first = MaximisedWindow();
+        warmUp.Start(first.get(), LargestFrame(*first));
+        warmUp.Finish();
+        const auto second = MaximisedWindow();
+        warmUp.Start(second.get(), LargestFrame(*second));
+        warmUp.Finish();
+        const BufferRows buffer = BackBuffer(*second);
+        QCOMPARE(ResidentShare(buffer, buffer.Rows / 2), 1.0);
     }
 
     void firstFrameIsDrawnIntoTheWarmedBuffer()
